@@ -1,0 +1,37 @@
+#include "app/Apparence.h"
+
+#include "platform/Couleurs.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QWidget>
+
+QFont PoliceFixe()
+{
+    QFont police(QStringLiteral("Fixedsys"), 9);
+    if (QFontInfo(police).family().compare(QStringLiteral("Fixedsys"), Qt::CaseInsensitive) == 0)
+        return police;
+    // DejaVu Sans Mono at 13 pixels advances 8 pixels a character over a 15-pixel line.
+    police = QFont(QStringLiteral("DejaVu Sans Mono"));
+    police.setPixelSize(13);
+    police.setStyleHint(QFont::Monospace);
+    police.setFixedPitch(true);
+    return police;
+}
+
+QIcon IconeProgramme()
+{
+    QIcon icone;
+    icone.addFile(QStringLiteral(":/icones/byteloupe-16.xpm"), QSize(16, 16));
+    icone.addFile(QStringLiteral(":/icones/byteloupe-32.xpm"), QSize(32, 32));
+    return icone;
+}
+
+void AppliqueFond(QWidget* fenetre)
+{
+    QPalette p = fenetre->palette();
+    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
+    p.setColor(QPalette::WindowText, CouleurBGR(couleurs::Texte));
+    fenetre->setPalette(p);
+    fenetre->setAutoFillBackground(true);
+}

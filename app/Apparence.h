@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+// "Fixedsys" 9 pt where the system has it, else a fixed-pitch font of the same
+// 8 x 15 pixel character cell, on which the window's layout is drawn.
+QFont PoliceFixe();
+
+// The program's icon, at 16 x 16 and 32 x 32.
+QIcon IconeProgramme();
+
+// The light grey background of the program's windows, frames and labels.
+void AppliqueFond(QWidget* fenetre);

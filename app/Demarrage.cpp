@@ -1,0 +1,30 @@
+#include "app/Demarrage.h"
+
+#include "app/Apparence.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void PrepareApplication(QApplication& application)
+{
+    QApplication::setApplicationName(QStringLiteral("Byteloupe"));
+    QApplication::setApplicationVersion(QStringLiteral(BYTELOUPE_VERSION));
+    QApplication::setWindowIcon(IconeProgramme());
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* traduction = new QTranslator(&application);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traduction);
+}
+
+bool AffichageDisponible()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/TableauOctets.h"
+#include "platform/DialogueFichier.h"
+#include "platform/Plateforme.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <unordered_set>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class Etiquette;
+class Grille;
+class ListeDeroulante;
+class ModelePages;
+
+// The main window. It owns the whole document and carries every command; each
+// command tests its own preconditions and ends silently when they do not hold.
+// The commands are defined in the folder of their subsystem: view/, files/, edit/.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(const Plateforme& plateforme, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The document. dicModifs holds the offsets changed since the last open or save;
+    // bModifie is true exactly while it holds one.
+    QString sHexa;
+    TableauOctets tOctets;
+    std::unordered_set<std::int32_t> dicModifs;
+    QString sFichierEnreg;
+    QString sExtension;
+    bool bModifie = false;
+
+    // Page view (view/).
+    void AffichePage();
+    void AfficheCellule();
+    void VaAOffset();
+
+    // Files (files/).
+    void OuvreFichier();
+    void Enregistre();
+    enum class Suite { Continuer, Arreter };
+    // The unsaved-changes prompt in front of opening and closing.
+    Suite DemandeEnregistrement();
+
+    // Byte editing (edit/).
+    void ModifieValeur();
+
+    // Main window.
+    void LanceCalculatrice();
+    void Quitte();
+
+    // Controls, named as the program speaks of them.
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame4;
+    Etiquette* Label1;
+    Etiquette* Label2;
+    Etiquette* Label4;
+    Etiquette* Label5;
+    Etiquette* Label6;
+    Etiquette* Label8;
+    Etiquette* lblOffset;
+    Etiquette* lblAsc;
+    Etiquette* lblCar;
+    Etiquette* lblFichier;
+    Etiquette* lblTaille;
+    ListeDeroulante* cbo;
+    ModelePages* pages;
+    Grille* grd;
+    DialogueFichier cdg;
+
+    QMenu* mnuFichier;
+    QAction* mnuOuvrir;
+    QAction* mnuEnregistrer;
+    QAction* mnuSep;
+    QAction* mnuQuitter;
+    QMenu* mnuOutils;
+    QAction* mnuModifier;
+    QAction* mnuGoto;
+    QAction* mnuSep2;
+    QAction* mnuCalc;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ConstruitFenetre();
+    void ConstruitPanneauPage();
+    void ConstruitPanneauValeur();
+    void ConstruitPanneauFichier();
+    void ConstruitPanneauGrille();
+    void ConstruitMenuFichier();
+    void ConstruitMenuOutils();
+    void FixeTailleEtCentre();
+    void RelieEvenements();
+    void Form_Load();
+    void GrilleToucheRelachee(int codeTouche, int etatMaj);
+    // Steps of a completed open: the new bytes replace the document.
+    void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
+
+    Plateforme plateforme;
+};

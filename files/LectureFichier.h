@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/TableauOctets.h"
+
+#include <QString>
+
+// A whole file read into a new buffer. Nothing of the open document is touched, so a
+// file that cannot be read leaves it exactly as it was.
+struct Lecture
+{
+    TableauOctets tOctets;
+    QString sRaison; // why the file could not be read, in French; empty on success
+
+    bool Reussie() const { return sRaison.isEmpty(); }
+};
+
+// Only a regular file is read: a folder, a FIFO, a socket or a device is refused before
+// it is opened, so the program never waits on a pipe nor reads /dev/zero forever. A file
+// of 2^31 bytes or more is refused before anything is allocated.
+Lecture LitFichier(const QString& sChemin);

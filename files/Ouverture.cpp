@@ -1,0 +1,76 @@
+#include "app/Form1.h"
+
+#include "files/LectureFichier.h"
+#include "platform/Etiquette.h"
+#include "platform/Grille.h"
+#include "platform/ListeDeroulante.h"
+#include "platform/PointeurOccupe.h"
+#include "view/ModelePages.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The save dialog's pattern: "*" and the title from its last ".", or "*.*" without one.
+QString ExtensionDuTitre(const QString& sTitre)
+{
+    const qsizetype p = sTitre.lastIndexOf(u'.');
+    return p < 0 ? QStringLiteral("*.*") : u'*' + sTitre.mid(p);
+}
+
+QString MessageEchecOuverture(const QString& sTitre, const QString& sRaison)
+{
+    return QStringLiteral("Impossible d'ouvrir « %1 » : %2.").arg(sTitre, sRaison);
+}
+
+} // namespace
+
+void Form1::OuvreFichier()
+{
+    if (DemandeEnregistrement() == Suite::Arreter)
+        return;
+    cdg.CancelError = true;
+    cdg.Flags = DialogueFichier::cdlOFNExplorer | DialogueFichier::cdlOFNHideReadOnly
+        | DialogueFichier::cdlOFNOverwritePrompt;
+    cdg.Filter = QStringLiteral("Tous les fichiers (*.*)|*.*");
+    cdg.DialogTitle = QStringLiteral("Ouvrir");
+    cdg.FileName.clear();
+    if (!cdg.ShowOpen() || cdg.FileName.isEmpty())
+        return;
+    const QString sChemin = cdg.FileName;
+    const QString sTitre = cdg.FileTitle();
+
+    std::optional<PointeurOccupe> pointeur(std::in_place);
+    Lecture lecture = LitFichier(sChemin);
+    if (!lecture.Reussie()) {
+        pointeur.reset();
+        plateforme.messages.MontreErreur(this, MessageEchecOuverture(sTitre, lecture.sRaison),
+                                         QStringLiteral("Byteloupe"));
+        return;
+    }
+    ChargeDocument(std::move(lecture.tOctets), sTitre);
+    const QFileInfo info(sChemin);
+    if (info.exists())
+        lblTaille->setCaption(QString::number(info.size()) + QStringLiteral(" octets"));
+}
+
+void Form1::ChargeDocument(TableauOctets tNouveaux, const QString& sTitre)
+{
+    bModifie = false;
+    dicModifs.clear();
+    sFichierEnreg.clear();
+    sExtension = ExtensionDuTitre(sTitre);
+    pages->Vide();
+    lblFichier->setCaption(QString());
+    lblTaille->setCaption(QString());
+    tOctets = std::move(tNouveaux);
+    if (tOctets.Taille() > 0) {
+        // Filling the list selects its first entry, whose Click renders page 0.
+        pages->Remplit(tOctets.Taille());
+        cbo->setListIndex(0);
+    } else {
+        grd->setRows(1);
+        AfficheCellule();
+    }
+    lblFichier->setCaption(sTitre);
+}

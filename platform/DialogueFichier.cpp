@@ -1,0 +1,63 @@
+#include "platform/DialogueFichier.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+QString DialogueFichier::FileTitle() const
+{
+    return QFileInfo(FileName).fileName();
+}
+
+bool DialogueFichier::ShowOpen()
+{
+    return Termine(choix.ChoisitOuverture(parent, Demande()));
+}
+
+bool DialogueFichier::ShowSave()
+{
+    return Termine(choix.ChoisitEnregistrement(parent, Demande()));
+}
+
+bool DialogueFichier::Termine(const std::optional<QString>& chemin)
+{
+    FileName = chemin.value_or(QString());
+    return chemin.has_value() || !CancelError;
+}
+
+DemandeFichier DialogueFichier::Demande() const
+{
+    return DemandeFichier{DialogTitle, Filter, Flags, FileName};
+}
+
+QStringList FiltresQt(const QString& sFiltre)
+{
+    // Qt takes the patterns from the last parentheses of each filter and, with
+    // HideNameFilterDetails, shows the text before them: the description stays as
+    // written and the patterns are Qt's own.
+    const QStringList tMorceaux = sFiltre.split(u'|');
+    QStringList tFiltres;
+    for (qsizetype i = 0; i + 1 < tMorceaux.size(); i += 2) {
+        QStringList tMotifs = tMorceaux[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& motif : tMotifs) {
+            if (motif == u"*.*")
+                motif = QStringLiteral("*");
+        }
+        tFiltres << tMorceaux[i] + QStringLiteral(" (") + tMotifs.join(u' ') + u')';
+    }
+    return tFiltres;
+}
+
+void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement)
+{
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setOption(QFileDialog::HideNameFilterDetails);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite,
+                       !(demande.nFlags & DialogueFichier::cdlOFNOverwritePrompt));
+    dialogue.setWindowTitle(demande.sTitre);
+    dialogue.setAcceptMode(bEnregistrement ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Opening may name a file that does not exist: the open command reports it.
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilters(FiltresQt(demande.sFiltre));
+    dialogue.setDefaultSuffix(QString());
+    dialogue.selectFile(demande.sNomInitial);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Plateforme.h"
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// The file dialog component: set its members, then ShowOpen or ShowSave. With
+// CancelError on, a cancel is reported as failure (false); otherwise as success with
+// an empty FileName.
+class DialogueFichier
+{
+public:
+    static constexpr int cdlOFNOverwritePrompt = 0x2;
+    static constexpr int cdlOFNHideReadOnly = 0x4;
+    static constexpr int cdlOFNExplorer = 0x80000;
+
+    DialogueFichier(ChoixFichier& choix, QWidget* parent) : choix(choix), parent(parent) {}
+
+    bool CancelError = false;
+    int Flags = 0;
+    QString Filter;
+    QString DialogTitle;
+    QString FileName;
+    // The chosen file's name without its folder.
+    QString FileTitle() const;
+
+    bool ShowOpen();
+    bool ShowSave();
+
+private:
+    bool Termine(const std::optional<QString>& chemin);
+    DemandeFichier Demande() const;
+
+    ChoixFichier& choix;
+    QWidget* parent;
+};
+
+// "description|pattern" pairs as Qt name filters. A pattern is matched as on Windows,
+// where "*.*" takes every name, also one without a dot; the description is shown as
+// written.
+QStringList FiltresQt(const QString& sFiltre);
+
+// Sets up Qt's own file dialog (never a native one, so it looks and behaves alike
+// everywhere) from the component's members.
+void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement);

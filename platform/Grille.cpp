@@ -1,0 +1,230 @@
+#include "platform/Grille.h"
+
+#include "platform/Couleurs.h"
+#include "platform/ModeleGrille.h"
+#include "platform/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int nHauteurLigne = 17;
+constexpr int nCodeAlignementDefaut = 1;
+
+Qt::Alignment AlignementQt(int code)
+{
+    static constexpr Qt::Alignment tHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::Alignment tVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    if (code < 0 || code > 8)
+        code = nCodeAlignementDefaut;
+    return tHorizontal[code / 3] | tVertical[code % 3];
+}
+
+} // namespace
+
+Grille::Grille(QWidget* parent)
+    : QTableView(parent), modele(new ModeleGrille(couleurs::Texte, this))
+{
+    setModel(modele);
+    for (int c = 0; c < ModeleGrille::nColonnes; ++c)
+        tAlignements[c] = nCodeAlignementDefaut;
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(nHauteurLigne);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setFixedHeight(nHauteurLigne);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ConfigureApparence();
+    connect(this, &QAbstractItemView::clicked, this, &Grille::Click);
+    connect(this, &QAbstractItemView::doubleClicked, this, &Grille::DblClick);
+}
+
+void Grille::ConfigureApparence()
+{
+    // Cells paint white over a grey viewport, so the area past the last row stays grey.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, CouleurBGR(couleurs::Fond));
+    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
+    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
+        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
+    }
+    setPalette(p);
+    setStyleSheet(QStringLiteral(
+        "QTableView { gridline-color: #e0e0e0; }"
+        "QHeaderView::section { background-color: #e0e0e0; color: #404040; padding: 0px 2px;"
+        " border: none; border-right: 1px solid #404040; border-bottom: 1px solid #404040; }"));
+}
+
+int Grille::Rows() const
+{
+    return modele->Lignes();
+}
+
+void Grille::setRows(int nLignes)
+{
+    modele->FixeLignes(nLignes);
+    iRow = std::min(iRow, modele->Lignes() - 1);
+    MontreCelluleCourante();
+}
+
+void Grille::setRow(int r)
+{
+    iRow = std::clamp(r, 0, modele->Lignes() - 1);
+    MontreCelluleCourante();
+}
+
+void Grille::setCol(int c)
+{
+    iCol = std::clamp(c, 0, ModeleGrille::nColonnes - 1);
+    MontreCelluleCourante();
+}
+
+QString Grille::Text() const
+{
+    return modele->Texte(iRow, iCol);
+}
+
+void Grille::setText(const QString& s)
+{
+    modele->FixeTexte(iRow, iCol, s);
+}
+
+std::uint32_t Grille::CellForeColor() const
+{
+    return modele->Couleur(iRow, iCol);
+}
+
+void Grille::setCellForeColor(std::uint32_t bgr)
+{
+    modele->FixeCouleur(iRow, iCol, bgr);
+}
+
+int Grille::ColWidth(int colonne) const
+{
+    return tLargeurs[colonne];
+}
+
+void Grille::setColWidth(int colonne, int twips)
+{
+    tLargeurs[colonne] = twips;
+    setColumnWidth(colonne, PixelsDeTwips(twips));
+}
+
+int Grille::ColAlignment(int colonne) const
+{
+    return tAlignements[colonne];
+}
+
+void Grille::setColAlignment(int colonne, int code)
+{
+    tAlignements[colonne] = code;
+    modele->FixeAlignement(colonne, AlignementQt(code));
+}
+
+void Grille::setRedraw(bool b)
+{
+    if (b == bRedraw)
+        return;
+    bRedraw = b;
+    if (!b) {
+        viewport()->setUpdatesEnabled(false);
+        modele->Retient();
+        return;
+    }
+    modele->Libere();
+    MontreCelluleCourante();
+    viewport()->setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+QString Grille::TexteCellule(int ligne, int colonne) const
+{
+    return modele->Texte(ligne, colonne);
+}
+
+std::uint32_t Grille::CouleurCellule(int ligne, int colonne) const
+{
+    return modele->Couleur(ligne, colonne);
+}
+
+void Grille::MontreCelluleCourante()
+{
+    // While redrawing is off the view is not told of the model's changes, so it is
+    // not touched either: the current cell reaches it when redrawing resumes.
+    if (!bRedraw)
+        return;
+    const QScopedValueRollback garde(bMouvementProgramme, true);
+    if (iRow == 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex i = modele->index(iRow - 1, iCol);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent)
+{
+    QTableView::currentChanged(courant, precedent);
+    if (bMouvementProgramme || !courant.isValid())
+        return;
+    iRow = courant.row() + 1;
+    iCol = courant.column();
+    Q_EMIT SelChange();
+}
+
+void Grille::keyReleaseEvent(QKeyEvent* e)
+{
+    QTableView::keyReleaseEvent(e);
+    if (!e->isAutoRepeat())
+        Q_EMIT KeyUp(CodeTouche(e->key()), EtatMaj(e->modifiers()));
+}
+
+int Grille::CodeTouche(int cleQt)
+{
+    if ((cleQt >= Qt::Key_0 && cleQt <= Qt::Key_9) || (cleQt >= Qt::Key_A && cleQt <= Qt::Key_Z))
+        return cleQt;
+    if (cleQt >= Qt::Key_F1 && cleQt <= Qt::Key_F24)
+        return 112 + (cleQt - Qt::Key_F1);
+    switch (cleQt) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int Grille::EtatMaj(Qt::KeyboardModifiers modificateurs)
+{
+    return (modificateurs & Qt::ShiftModifier ? 1 : 0) | (modificateurs & Qt::ControlModifier ? 2 : 0)
+        | (modificateurs & Qt::AltModifier ? 4 : 0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QTableView>
+
+#include <cstdint>
+
+class ModeleGrille;
+
+// The main window's grid: one fixed header row (row 0), a current cell named by Row and
+// Col on which the cell members act, per-column widths in twips and alignment codes,
+// and Redraw to fill many cells with one repaint. The program's own moves of the
+// current cell raise no SelChange; the user's moves, by mouse or keyboard, do.
+class Grille : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit Grille(QWidget* parent = nullptr);
+
+    int Rows() const;
+    void setRows(int nLignes);
+    int Row() const { return iRow; }
+    void setRow(int r);
+    int Col() const { return iCol; }
+    void setCol(int c);
+    QString Text() const;
+    void setText(const QString& s);
+    std::uint32_t CellForeColor() const;
+    void setCellForeColor(std::uint32_t bgr);
+    int ColWidth(int colonne) const;
+    void setColWidth(int colonne, int twips);
+    int ColAlignment(int colonne) const;
+    void setColAlignment(int colonne, int code);
+    bool Redraw() const { return bRedraw; }
+    void setRedraw(bool b);
+
+    // The text of any cell, for readers outside the current cell (tests, soak checks).
+    QString TexteCellule(int ligne, int colonne) const;
+    std::uint32_t CouleurCellule(int ligne, int colonne) const;
+
+    // Key codes as the program knows them: 13 Enter, 27 Escape, 37 to 40 the arrows...
+    static int CodeTouche(int cleQt);
+    // Shift 1, Ctrl 2, Alt 4.
+    static int EtatMaj(Qt::KeyboardModifiers modificateurs);
+
+Q_SIGNALS:
+    void Click();
+    void SelChange();
+    void DblClick();
+    void KeyUp(int codeTouche, int etatMaj);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
+
+private:
+    void ConfigureApparence();
+    void MontreCelluleCourante();
+
+    ModeleGrille* modele;
+    int iRow = 0;
+    int iCol = 0;
+    bool bRedraw = true;
+    bool bMouvementProgramme = false;
+    int tLargeurs[18] = {};
+    int tAlignements[18] = {};
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list in which the user can only choose. Its width is fixed, never
+// measured from the entries, so a list of millions of computed entries costs nothing
+// until it is shown. Click is raised whenever an entry becomes selected, by the user
+// or by the program.
+class ListeDeroulante : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ListeDeroulante(QWidget* parent = nullptr);
+
+    // The selected entry's text; empty while no entry is selected.
+    QString Text() const { return currentText(); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+
+Q_SIGNALS:
+    void Click();
+};

@@ -1,0 +1,80 @@
+#include "platform/PlateformeQt.h"
+
+#include "platform/DialogueFichier.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+std::optional<QString> MontreDialogue(QWidget* parent, const DemandeFichier& demande, bool bEnregistrement)
+{
+    QFileDialog dialogue(parent);
+    PrepareDialogueFichier(dialogue, demande, bEnregistrement);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogue.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> ChoixFichierQt::ChoisitOuverture(QWidget* parent, const DemandeFichier& demande)
+{
+    return MontreDialogue(parent, demande, false);
+}
+
+std::optional<QString> ChoixFichierQt::ChoisitEnregistrement(QWidget* parent, const DemandeFichier& demande)
+{
+    return MontreDialogue(parent, demande, true);
+}
+
+Reponse BoiteMessageQt::DemandeOuiNonAnnuler(QWidget* parent, const QString& sTexte, const QString& sTitre)
+{
+    QMessageBox boite(QMessageBox::Question, sTitre, sTexte,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::Cancel);
+    switch (boite.exec()) {
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    default: return Reponse::Annuler;
+    }
+}
+
+void BoiteMessageQt::MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre)
+{
+    QMessageBox::critical(parent, sTitre, sTexte);
+}
+
+QString BoiteSaisieQt::Saisit(QWidget* parent, const QString& sInvite, const QString& sTitre)
+{
+    bool bOk = false;
+    const QString s = QInputDialog::getText(parent, sTitre, sInvite, QLineEdit::Normal, QString(), &bOk);
+    return bOk ? s : QString();
+}
+
+QString LanceurQt::Cherche(const QString& sProgramme)
+{
+    return QStandardPaths::findExecutable(sProgramme);
+}
+
+bool LanceurQt::Lance(const QString& sChemin)
+{
+    QProcess processus;
+    processus.setProgram(sChemin);
+#ifdef Q_OS_WIN
+    // Window style 2: the calculator opens minimised and active.
+    processus.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    return processus.startDetached();
+}

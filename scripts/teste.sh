@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Byteloupe and runs its tests twice: a plain build, then one under
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/installe-dependances.sh "$@"
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+ctest --test-dir build --output-on-failure
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBYTELOUPE_SANITIZE=ON
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure

@@ -1,0 +1,23 @@
+#include "tests/support/Fichiers.h"
+
+#include <QFile>
+
+bool EcritFichier(const QString& sChemin, const QByteArray& octets)
+{
+    QFile f(sChemin);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+}
+
+QByteArray LitTout(const QString& sChemin)
+{
+    QFile f(sChemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray OctetsCroissants(int n)
+{
+    QByteArray octets(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        octets[i] = static_cast<char>(i & 0xFF);
+    return octets;
+}

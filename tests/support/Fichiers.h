@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a file whole; fails the calling test's QVERIFY through the returned flag.
+bool EcritFichier(const QString& sChemin, const QByteArray& octets);
+QByteArray LitTout(const QString& sChemin);
+// n bytes counting up from 0, modulo 256.
+QByteArray OctetsCroissants(int n);

@@ -1,0 +1,31 @@
+#include "view/ModelePages.h"
+
+#include "app/ValeursHexa.h"
+
+void ModelePages::Remplit(std::int32_t nOctets)
+{
+    const std::int32_t nNouvelles = nOctets / nOctetsParPage + (nOctets % nOctetsParPage != 0);
+    if (nPages > 0) {
+        beginRemoveRows({}, 0, nPages - 1);
+        nPages = 0;
+        endRemoveRows();
+    }
+    if (nNouvelles > 0) {
+        beginInsertRows({}, 0, nNouvelles - 1);
+        nPages = nNouvelles;
+        endInsertRows();
+    }
+}
+
+int ModelePages::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : nPages;
+}
+
+QVariant ModelePages::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= nPages || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    const std::int32_t k = index.row();
+    return LibellePage(k * nOctetsParPage, k);
+}

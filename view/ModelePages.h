@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+
+// The page selector's entries, one per 256 bytes of the document. Entries are worked
+// out when asked for, so a list of millions of pages holds no text at all.
+class ModelePages : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    static constexpr std::int32_t nOctetsParPage = 256;
+
+    // One entry per page of a document of nOctets bytes (none for an empty one).
+    void Remplit(std::int32_t nOctets);
+    void Vide() { Remplit(0); }
+    std::int32_t Pages() const { return nPages; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::int32_t nPages = 0;
+};

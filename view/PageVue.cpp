@@ -1,0 +1,74 @@
+#include "app/Form1.h"
+
+#include "app/ValeursHexa.h"
+#include "platform/Couleurs.h"
+#include "platform/Etiquette.h"
+#include "platform/Grille.h"
+#include "platform/ListeDeroulante.h"
+
+namespace {
+
+constexpr std::int32_t nOctetsParPage = 256;
+constexpr std::int32_t nOctetsParLigne = 16;
+constexpr int nColonneCaracteres = 17;
+
+} // namespace
+
+void Form1::AffichePage()
+{
+    const std::int32_t k = NumeroPage(cbo->Text());
+    const std::int32_t L = tOctets.Taille();
+    if (k < 0 || static_cast<std::int64_t>(k) * nOctetsParPage > L - 1)
+        return;
+    const std::int32_t debut = k * nOctetsParPage;
+    const std::int32_t dernier = std::min<std::int32_t>(nOctetsParPage - 1, (L - 1) - debut);
+    grd->setRows(1);
+    grd->setRedraw(false);
+    // Rows are counted rather than offsets stepped, so the last row of a 2 GiB - 1 file
+    // never steps past the largest offset.
+    const int nLignes = dernier / nOctetsParLigne + 1;
+    for (int ligne = 0; ligne < nLignes; ++ligne) {
+        const std::int32_t o = debut + ligne * nOctetsParLigne;
+        grd->setRows(grd->Rows() + 1);
+        grd->setRow(grd->Rows() - 1);
+        grd->setCol(0);
+        grd->setText(HexaFixe(o, 8));
+        grd->setCellForeColor(couleurs::Offset);
+        const std::int32_t n = std::min<std::int32_t>(nOctetsParLigne - 1, (L - 1) - o);
+        QString sCaracteres(n + 1, Qt::Uninitialized);
+        for (std::int32_t i = o; i <= o + n; ++i) {
+            const std::uint8_t b = tOctets[i];
+            grd->setCol(grd->Col() + 1);
+            sCaracteres[i - o] = CarAffiche(b);
+            grd->setText(HexaOctet(b));
+            grd->setCellForeColor(dicModifs.contains(i) ? couleurs::OctetModifie : couleurs::Octet);
+        }
+        grd->setCol(nColonneCaracteres);
+        grd->setText(sCaracteres);
+    }
+    grd->setCol(1);
+    grd->setRow(1);
+    grd->setRedraw(true);
+    AfficheCellule();
+}
+
+void Form1::AfficheCellule()
+{
+    const QString sTexte = grd->Text();
+    const int c = grd->Col();
+    const std::int32_t k = NumeroPage(cbo->Text());
+    // With no page selected (no file yet, or an empty one) there is no byte to describe.
+    if (sTexte.isEmpty() || c >= nColonneCaracteres || c <= 0 || k < 0) {
+        lblOffset->setCaption(QString());
+        lblAsc->setCaption(QString());
+        lblCar->setCaption(QString());
+        return;
+    }
+    const int r = grd->Row();
+    const std::int32_t offset = nOctetsParPage * k + nOctetsParLigne * (r - 1) + (c - 1);
+    lblOffset->setCaption(HexaFixe(offset, 8));
+    lblAsc->setCaption(QString::number(HexaEnLong(sTexte)));
+    lblCar->setCaption(DonneCar(static_cast<std::uint8_t>(lblAsc->Caption().toInt())));
+    lblAsc->setForeColor(grd->CellForeColor());
+    lblCar->setForeColor(grd->CellForeColor());
+}
