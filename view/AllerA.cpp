@@ -1,5 +1,45 @@
 #include "app/Form1.h"
 
+#include "app/ValeursHexa.h"
+#include "platform/Etiquette.h"
+#include "platform/Grille.h"
+#include "platform/ListeDeroulante.h"
+#include "view/ModelePages.h"
+
+namespace {
+
+constexpr std::int32_t nOctetsParLigne = 16;
+
+// The size caption is empty until a file is open and begins with "0" for an empty one:
+// either way there is no byte to go to.
+bool OctetsCharges(const QString& sTaille)
+{
+    return !sTaille.isEmpty() && !sTaille.startsWith(u'0');
+}
+
+} // namespace
+
 void Form1::VaAOffset()
 {
+    if (!OctetsCharges(lblTaille->Caption()))
+        return;
+    QString sReponse = plateforme.saisie.Saisit(this, QStringLiteral("Offset à atteindre en hexadécimal :"),
+                                                QStringLiteral("Byteloupe"));
+    if (sReponse.isEmpty())
+        return;
+    sReponse = sReponse.toUpper();
+    if (!EstHexa(sReponse))
+        return;
+    const std::int32_t offset = HexaEnLong(sReponse);
+    if (offset > tOctets.Taille() - 1 || offset < 0)
+        return;
+    const std::int32_t page = offset / ModelePages::nOctetsParPage;
+    // The entry at position page is that page's own entry, so it is selected by position:
+    // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page.
+    cbo->setListIndex(page);
+    const std::int32_t r = offset - ModelePages::nOctetsParPage * page;
+    const std::int32_t ligne = r / nOctetsParLigne;
+    grd->setRow(ligne + 1);
+    grd->setCol(r - nOctetsParLigne * ligne + 1);
+    AfficheCellule();
 }
