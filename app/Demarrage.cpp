@@ -11,6 +11,7 @@ void PrepareApplication(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("Byteloupe"));
     QApplication::setApplicationVersion(QStringLiteral(BYTELOUPE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(BYTELOUPE_ID));
     QApplication::setWindowIcon(IconeProgramme());
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* traduction = new QTranslator(&application);

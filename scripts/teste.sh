@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds Byteloupe and runs its tests twice: a plain build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# Builds Byteloupe and runs its tests twice: a plain build, whose installation is then
+# staged and validated, and one under AddressSanitizer and UndefinedBehaviorSanitizer,
+# where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh "$@"
+scripts/installe-dependances.sh desktop-file-utils appstream "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure
+scripts/verifie-installation.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBYTELOUPE_SANITIZE=ON
 cmake --build build-asan

@@ -250,6 +250,8 @@ void TestFenetre::traductionDeQt()
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     PrepareApplication(*application);
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
+    // The name that the installed desktop entry, metainfo and icons carry.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.byteloupe.Byteloupe"));
     QMessageBox boite(QMessageBox::Question, QString(), QString(),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(boite.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Oui"));
