@@ -1,5 +1,63 @@
 #include "app/Form1.h"
 
+#include "app/ValeursHexa.h"
+#include "edit/Form2.h"
+#include "platform/Grille.h"
+#include "platform/ListeDeroulante.h"
+
+namespace {
+
+constexpr std::int32_t nOctetsParPage = 256;
+constexpr std::int32_t nOctetsParLigne = 16;
+constexpr int nColonneCaracteres = 17;
+
+// The value handed back must be 1 or 2 hexadecimal digits in either case; it is made
+// 2 uppercase digits. False for anything else.
+bool NormaliseValeur(QString& sHexa)
+{
+    if (sHexa.isEmpty() || sHexa.size() >= 3)
+        return false;
+    sHexa = sHexa.toUpper();
+    if (!EstHexa(sHexa))
+        return false;
+    if (sHexa.size() == 1)
+        sHexa.prepend(u'0');
+    return true;
+}
+
+} // namespace
+
 void Form1::ModifieValeur()
 {
+    // Only a byte cell: not a row offset (column 0), the characters (17) or an empty cell.
+    const QString sAncien = grd->Text();
+    const int c = grd->Col();
+    if (sAncien.isEmpty() || c >= nColonneCaracteres || c <= 0)
+        return;
+    // With no page selected (no file yet, or an empty one) the cell stands for no byte.
+    const std::int32_t k = NumeroPage(cbo->Text());
+    if (k < 0)
+        return;
+    const std::int32_t offset = nOctetsParPage * k + nOctetsParLigne * (grd->Row() - 1) + (c - 1);
+
+    // The dialog lives only while it is open, so every opening starts afresh.
+    {
+        Form2 dialogue(*this);
+        dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + grd->Text());
+        dialogue.exec();
+    }
+
+    if (!NormaliseValeur(sHexa) || grd->Text() == sHexa)
+        return;
+
+    grd->setText(sHexa);
+    tOctets[offset] = static_cast<std::uint8_t>(HexaEnLong(sHexa));
+    dicModifs.insert(offset);
+    bModifie = true;
+    const int col = grd->Col();
+    const int row = grd->Row();
+    AffichePage();
+    grd->setCol(col);
+    grd->setRow(row);
+    AfficheCellule();
 }

@@ -15,6 +15,8 @@ public:
 
     // The selected entry's text; empty while no entry is selected.
     QString Text() const { return currentText(); }
+    // Selects the entry whose text is s.
+    void setText(const QString& s) { setCurrentIndex(findText(s)); }
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
 
