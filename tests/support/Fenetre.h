@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Form1;
+class Grille;
+struct PlateformeScriptee;
+
+// Runs "Ouvrir..." from its menu item, the scripted dialog answering with the path.
+void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& sChemin);
+
+// A click of the mouse on a grid cell (row 1 is the first data row), as the user makes it.
+void CliqueCellule(Grille* grd, int ligne, int colonne);
+
+// Everything that the open command may change, one line per item, so that a comparison
+// names what differs: the buffer (its address, size and bytes), the record of changes,
+// the flags and texts, the page list, every grid cell with its colour, the current cell
+// and every label with its colour.
+QStringList EtatDuDocument(const Form1& form);
+
+// How many of the process's file descriptors are open on the file.
+int DescripteursOuverts(const QString& sChemin);
