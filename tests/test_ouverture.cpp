@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -129,6 +131,7 @@ private:
     void VerifieEchec(const QString& sChemin, const QString& sRaison);
     void VerifieEchecSansDroits(const QString& sChemin);
 
+    std::unique_ptr<FenetreDeTest> fenetre;
     QTemporaryDir* dossier = nullptr;
     PlateformeScriptee* plateforme = nullptr;
     Form1* form = nullptr;
@@ -136,19 +139,16 @@ private:
 
 void TestOuverture::init()
 {
-    dossier = new QTemporaryDir;
-    QVERIFY(dossier->isValid());
-    plateforme = new PlateformeScriptee;
-    form = new Form1(plateforme->Interfaces());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    fenetre = std::make_unique<FenetreDeTest>();
+    dossier = &fenetre->dossier;
+    plateforme = &fenetre->plateforme;
+    form = &fenetre->form;
+    QVERIFY(fenetre->Prete());
 }
 
 void TestOuverture::cleanup()
 {
-    delete form;
-    delete plateforme;
-    delete dossier;
+    fenetre.reset();
 }
 
 // A document in use: page 2 of a 1,000-byte file, a cell inspected, changes recorded.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QString Hexa(int valeur, int largeur)
@@ -66,6 +68,7 @@ private:
     void VerifieLabels(const QString& sOffset, const QString& sAsc, const QString& sCar);
     void VerifiePage(int k, const QByteArray& octets);
 
+    std::unique_ptr<FenetreDeTest> fenetre;
     QTemporaryDir* dossier = nullptr;
     PlateformeScriptee* plateforme = nullptr;
     Form1* form = nullptr;
@@ -73,19 +76,16 @@ private:
 
 void TestPageVue::init()
 {
-    dossier = new QTemporaryDir;
-    QVERIFY(dossier->isValid());
-    plateforme = new PlateformeScriptee;
-    form = new Form1(plateforme->Interfaces());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    fenetre = std::make_unique<FenetreDeTest>();
+    dossier = &fenetre->dossier;
+    plateforme = &fenetre->plateforme;
+    form = &fenetre->form;
+    QVERIFY(fenetre->Prete());
 }
 
 void TestPageVue::cleanup()
 {
-    delete form;
-    delete plateforme;
-    delete dossier;
+    fenetre.reset();
 }
 
 void TestPageVue::Ouvre(const QByteArray& octets)

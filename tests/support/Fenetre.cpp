@@ -16,6 +16,11 @@
 #include <algorithm>
 #include <vector>
 
+bool FenetreDeTest::Prete()
+{
+    return dossier.isValid() && QTest::qWaitForWindowExposed(&form);
+}
+
 void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& sChemin)
 {
     plateforme.fichiers.tReponses.push_back(sChemin);

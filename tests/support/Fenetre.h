@@ -1,11 +1,25 @@
 #pragma once
 
+#include "app/Form1.h"
+#include "tests/support/PlateformeScriptee.h"
+
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
-class Form1;
 class Grille;
-struct PlateformeScriptee;
+
+// The real main window on the scripted desktop, shown, with a folder for its files.
+struct FenetreDeTest
+{
+    QTemporaryDir dossier;
+    PlateformeScriptee plateforme;
+    Form1 form{plateforme.Interfaces()};
+
+    FenetreDeTest() { form.show(); }
+    // False when the folder or the window could not be had.
+    bool Prete();
+};
 
 // Runs "Ouvrir..." from its menu item, the scripted dialog answering with the path.
 void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& sChemin);
