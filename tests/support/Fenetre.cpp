@@ -5,9 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/ModeleGrille.h"
-#include "tests/support/PlateformeScriptee.h"
 
-#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +17,6 @@
 bool FenetreDeTest::Prete()
 {
     return dossier.isValid() && QTest::qWaitForWindowExposed(&form);
-}
-
-void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& sChemin)
-{
-    plateforme.fichiers.tReponses.push_back(sChemin);
-    form.mnuOuvrir->trigger();
-}
-
-void CliqueCellule(Grille* grd, int ligne, int colonne)
-{
-    const QRect cellule = grd->visualRect(grd->model()->index(ligne - 1, colonne));
-    QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, cellule.intersected(grd->viewport()->rect()).center());
 }
 
 QStringList EtatDuDocument(const Form1& form)

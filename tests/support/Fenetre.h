@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class Grille;
-
 // The real main window on the scripted desktop, shown, with a folder for its files.
 struct FenetreDeTest
 {
@@ -20,12 +18,6 @@ struct FenetreDeTest
     // False when the folder or the window could not be had.
     bool Prete();
 };
-
-// Runs "Ouvrir..." from its menu item, the scripted dialog answering with the path.
-void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& sChemin);
-
-// A click of the mouse on a grid cell (row 1 is the first data row), as the user makes it.
-void CliqueCellule(Grille* grd, int ligne, int colonne);
 
 // Everything that the open command may change, one line per item, so that a comparison
 // names what differs: the buffer (its address, size and bytes), the record of changes,
