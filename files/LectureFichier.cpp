@@ -1,6 +1,7 @@
 #include "files/LectureFichier.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <limits>
@@ -25,7 +26,7 @@ QString RaisonDeRefus(const std::filesystem::file_status& etat, const std::error
     if (erreur == std::errc::permission_denied)
         return QStringLiteral("accès refusé");
     if (erreur)
-        return QString::fromStdString(erreur.message());
+        return QStringLiteral("fichier inaccessible (%1)").arg(QString::fromStdString(erreur.message()));
     if (etat.type() == fs::file_type::directory)
         return QStringLiteral("c'est un dossier");
     if (etat.type() != fs::file_type::regular)
@@ -33,10 +34,11 @@ QString RaisonDeRefus(const std::filesystem::file_status& etat, const std::error
     return {};
 }
 
+// Qt reports a refused open as a plain open error, in English.
 QString RaisonDOuverture(const QFile& fichier)
 {
-    return fichier.error() == QFileDevice::PermissionsError ? QStringLiteral("accès refusé")
-                                                            : fichier.errorString();
+    return QFileInfo(fichier).isReadable() ? QStringLiteral("ouverture impossible (%1)").arg(fichier.errorString())
+                                           : QStringLiteral("accès refusé");
 }
 
 } // namespace
@@ -69,7 +71,8 @@ Lecture LitFichier(const QString& sChemin)
     for (qint64 nLus = 0; nLus < nTaille;) {
         const qint64 n = fichier.read(pDonnees + nLus, std::min(nTailleBloc, nTaille - nLus));
         if (n <= 0)
-            return Echec(n < 0 ? fichier.errorString() : QStringLiteral("le fichier a raccourci pendant la lecture"));
+            return Echec(n < 0 ? QStringLiteral("erreur de lecture (%1)").arg(fichier.errorString())
+                               : QStringLiteral("le fichier a raccourci pendant la lecture"));
         nLus += n;
     }
     return lecture;

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // The save dialog's pattern: "*" and the title from its last ".", or "*.*" without one.
@@ -65,7 +67,8 @@ void Form1::ChargeDocument(TableauOctets tNouveaux, const QString& sTitre)
     lblTaille->setCaption(QString());
     tOctets = std::move(tNouveaux);
     if (tOctets.Taille() > 0) {
-        // Filling the list selects its first entry, whose Click renders page 0.
+        // Selecting the first entry raises Click, which renders page 0 (the list box
+        // already selects it as the entries arrive).
         pages->Remplit(tOctets.Taille());
         cbo->setListIndex(0);
     } else {

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 
-// A drop-down list in which the user can only choose. Its width is fixed, never
-// measured from the entries, so a list of millions of computed entries costs nothing
-// until it is shown. Click is raised whenever an entry becomes selected, by the user
-// or by the program.
+class ListeSurgissante;
+
+// A drop-down list in which the user can only choose. Neither the box nor its
+// drop-down is ever measured from the entries, so a list of millions of computed
+// entries costs nothing until it is shown, and then only the rows in sight. Click is
+// raised whenever an entry becomes selected, by the user or by the program.
 class ListeDeroulante : public QComboBox
 {
     Q_OBJECT
@@ -20,6 +22,12 @@ public:
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
 
+    void showPopup() override;
+    void hidePopup() override;
+
 Q_SIGNALS:
     void Click();
+
+private:
+    ListeSurgissante* surgissante = nullptr;
 };

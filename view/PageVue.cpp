@@ -6,6 +6,8 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int32_t nOctetsParPage = 256;
@@ -17,9 +19,10 @@ constexpr int nColonneCaracteres = 17;
 void Form1::AffichePage()
 {
     const std::int32_t k = NumeroPage(cbo->Text());
-    const std::int32_t L = tOctets.Taille();
-    if (k < 0 || static_cast<std::int64_t>(k) * nOctetsParPage > L - 1)
+    // With no page selected (no file yet, or an empty one) there is no page to render.
+    if (k < 0)
         return;
+    const std::int32_t L = tOctets.Taille();
     const std::int32_t debut = k * nOctetsParPage;
     const std::int32_t dernier = std::min<std::int32_t>(nOctetsParPage - 1, (L - 1) - debut);
     grd->setRows(1);

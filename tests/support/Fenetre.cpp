@@ -1,0 +1,61 @@
+#include "tests/support/Fenetre.h"
+
+#include "app/Form1.h"
+#include "platform/Etiquette.h"
+#include "platform/Grille.h"
+#include "platform/ListeDeroulante.h"
+#include "platform/ModeleGrille.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+bool FenetreDeTest::Prete()
+{
+    return dossier.isValid() && QTest::qWaitForWindowExposed(&form);
+}
+
+QStringList EtatDuDocument(const Form1& form)
+{
+    const TableauOctets& t = form.tOctets;
+    const QByteArray octets(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
+    QStringList tLignes{
+        QStringLiteral("tOctets %1 %2 %3")
+            .arg(reinterpret_cast<quintptr>(t.Donnees()))
+            .arg(t.Taille())
+            .arg(QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha1).toHex()))};
+    std::vector<std::int32_t> tModifs(form.dicModifs.begin(), form.dicModifs.end());
+    std::sort(tModifs.begin(), tModifs.end());
+    QStringList tOffsets;
+    for (const std::int32_t o : tModifs)
+        tOffsets << QString::number(o);
+    tLignes << QStringLiteral("dicModifs ") + tOffsets.join(u' ')
+            << QStringLiteral("bModifie %1").arg(form.bModifie)
+            << QStringLiteral("sFichierEnreg ") + form.sFichierEnreg
+            << QStringLiteral("sExtension ") + form.sExtension
+            << QStringLiteral("cbo %1 %2 %3").arg(form.cbo->count()).arg(form.cbo->ListIndex()).arg(form.cbo->Text())
+            << QStringLiteral("grd %1 %2 %3").arg(form.grd->Rows()).arg(form.grd->Row()).arg(form.grd->Col());
+    for (int r = 0; r < form.grd->Rows(); ++r) {
+        for (int c = 0; c < ModeleGrille::nColonnes; ++c)
+            tLignes << QStringLiteral("grd %1,%2 %3 %4")
+                           .arg(r)
+                           .arg(c)
+                           .arg(form.grd->TexteCellule(r, c))
+                           .arg(form.grd->CouleurCellule(r, c), 6, 16, QChar(u'0'));
+    }
+    for (const Etiquette* l : {form.lblOffset, form.lblAsc, form.lblCar, form.lblFichier, form.lblTaille})
+        tLignes << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->Caption()).arg(l->ForeColor(), 6, 16, QChar(u'0'));
+    return tLignes;
+}
+
+int DescripteursOuverts(const QString& sChemin)
+{
+    const QString sCible = QFileInfo(sChemin).absoluteFilePath();
+    const QFileInfoList tDescripteurs = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files);
+    return static_cast<int>(std::count_if(tDescripteurs.begin(), tDescripteurs.end(),
+                                          [&](const QFileInfo& d) { return d.symLinkTarget() == sCible; }));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Form1.h"
+#include "tests/support/PlateformeScriptee.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The real main window on the scripted desktop, shown, with a folder for its files.
+struct FenetreDeTest
+{
+    QTemporaryDir dossier;
+    PlateformeScriptee plateforme;
+    Form1 form{plateforme.Interfaces()};
+
+    FenetreDeTest() { form.show(); }
+    // False when the folder or the window could not be had.
+    bool Prete();
+};
+
+// Everything that the open command may change, one line per item, so that a comparison
+// names what differs: the buffer (its address, size and bytes), the record of changes,
+// the flags and texts, the page list, every grid cell with its colour, the current cell
+// and every label with its colour.
+QStringList EtatDuDocument(const Form1& form);
+
+// How many of the process's file descriptors are open on the file.
+int DescripteursOuverts(const QString& sChemin);
