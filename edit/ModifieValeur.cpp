@@ -4,12 +4,9 @@
 #include "edit/Form2.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "view/GeometriePage.h"
 
 namespace {
-
-constexpr std::int32_t nOctetsParPage = 256;
-constexpr std::int32_t nOctetsParLigne = 16;
-constexpr int nColonneCaracteres = 17;
 
 // The value handed back must be 1 or 2 hexadecimal digits in either case; it is made
 // 2 uppercase digits. False for anything else.
@@ -32,13 +29,13 @@ void Form1::ModifieValeur()
     // Only a byte cell: not a row offset (column 0), the characters (17) or an empty cell.
     const QString sAncien = grd->Text();
     const int c = grd->Col();
-    if (sAncien.isEmpty() || c >= nColonneCaracteres || c <= 0)
+    if (sAncien.isEmpty() || !EstColonneOctet(c))
         return;
     // With no page selected (no file yet, or an empty one) the cell stands for no byte.
     const std::int32_t k = NumeroPage(cbo->Text());
     if (k < 0)
         return;
-    const std::int32_t offset = nOctetsParPage * k + nOctetsParLigne * (grd->Row() - 1) + (c - 1);
+    const std::int32_t offset = OffsetDeCellule(k, grd->Row(), c);
 
     // The dialog lives only while it is open, so every opening starts afresh.
     {

@@ -2,6 +2,8 @@
 
 #include "platform/ListeSurgissante.h"
 
+#include <QKeyEvent>
+
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
@@ -25,4 +27,20 @@ void ListeDeroulante::hidePopup()
 {
     if (surgissante)
         surgissante->hide();
+}
+
+void ListeDeroulante::keyPressEvent(QKeyEvent* e)
+{
+    // Qt's type-to-select compares the typed text with every entry in turn: seconds on a
+    // list of millions of pages. The arrows, Home, End, Space and F4 still work.
+    if (e->key() != Qt::Key_Space && !e->text().isEmpty() && e->text().front().isPrint()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void ListeDeroulante::inputMethodEvent(QInputMethodEvent* e)
+{
+    e->ignore();
 }

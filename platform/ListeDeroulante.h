@@ -28,6 +28,10 @@ public:
 Q_SIGNALS:
     void Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
 private:
     ListeSurgissante* surgissante = nullptr;
 };

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void souris_survolDesigneLaLigne();
     void clicSurLaListe_ouvre_puisReferme();
     void listeVide_rienNeSOuvre();
+    void lettreTapee_neChercheRien();
 
 private:
     QWidget* Deroulante() const { return QApplication::activePopupWidget(); }
@@ -233,6 +234,18 @@ void TestListeDeroulante::listeVide_rienNeSOuvre()
     liste.show();
     liste.showPopup();
     QVERIFY(Deroulante() == nullptr);
+}
+
+void TestListeDeroulante::lettreTapee_neChercheRien()
+{
+    // Type-to-select would compare the text with millions of entries; the keys that
+    // move or open the list still work.
+    cbo->setFocus();
+    QTest::keyClicks(cbo, QStringLiteral("E"));
+    QCOMPARE(cbo->ListIndex(), nDepart);
+    QCOMPARE(clics->count(), 0);
+    QTest::keyClick(cbo, Qt::Key_Down);
+    QCOMPARE(cbo->ListIndex(), nDepart + 1);
 }
 
 QTEST_MAIN(TestListeDeroulante)

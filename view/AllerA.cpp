@@ -4,11 +4,9 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
-#include "view/ModelePages.h"
+#include "view/GeometriePage.h"
 
 namespace {
-
-constexpr std::int32_t nOctetsParLigne = 16;
 
 // The size caption is empty until a file is open and begins with "0" for an empty one:
 // either way there is no byte to go to.
@@ -33,11 +31,11 @@ void Form1::VaAOffset()
     const std::int32_t offset = HexaEnLong(sReponse);
     if (offset > tOctets.Taille() - 1 || offset < 0)
         return;
-    const std::int32_t page = offset / ModelePages::nOctetsParPage;
+    const std::int32_t page = offset / nOctetsParPage;
     // The entry at position page is that page's own entry, so it is selected by position:
     // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page.
     cbo->setListIndex(page);
-    const std::int32_t r = offset - ModelePages::nOctetsParPage * page;
+    const std::int32_t r = offset - nOctetsParPage * page;
     const std::int32_t ligne = r / nOctetsParLigne;
     grd->setRow(ligne + 1);
     grd->setCol(r - nOctetsParLigne * ligne + 1);

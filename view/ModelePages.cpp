@@ -1,6 +1,7 @@
 #include "view/ModelePages.h"
 
 #include "app/ValeursHexa.h"
+#include "view/GeometriePage.h"
 
 void ModelePages::Remplit(std::int32_t nOctets)
 {

@@ -11,8 +11,6 @@ class ModelePages : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    static constexpr std::int32_t nOctetsParPage = 256;
-
     // One entry per page of a document of nOctets bytes (none for an empty one).
     void Remplit(std::int32_t nOctets);
     void Vide() { Remplit(0); }

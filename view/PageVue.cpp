@@ -5,16 +5,9 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "view/GeometriePage.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::int32_t nOctetsParPage = 256;
-constexpr std::int32_t nOctetsParLigne = 16;
-constexpr int nColonneCaracteres = 17;
-
-} // namespace
 
 void Form1::AffichePage()
 {
@@ -61,14 +54,14 @@ void Form1::AfficheCellule()
     const int c = grd->Col();
     const std::int32_t k = NumeroPage(cbo->Text());
     // With no page selected (no file yet, or an empty one) there is no byte to describe.
-    if (sTexte.isEmpty() || c >= nColonneCaracteres || c <= 0 || k < 0) {
+    if (sTexte.isEmpty() || !EstColonneOctet(c) || k < 0) {
         lblOffset->setCaption(QString());
         lblAsc->setCaption(QString());
         lblCar->setCaption(QString());
         return;
     }
     const int r = grd->Row();
-    const std::int32_t offset = nOctetsParPage * k + nOctetsParLigne * (r - 1) + (c - 1);
+    const std::int32_t offset = OffsetDeCellule(k, r, c);
     lblOffset->setCaption(HexaFixe(offset, 8));
     lblAsc->setCaption(QString::number(HexaEnLong(sTexte)));
     lblCar->setCaption(DonneCar(static_cast<std::uint8_t>(lblAsc->Caption().toInt())));
