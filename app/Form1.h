@@ -108,7 +108,7 @@ private:
     void FixeTailleEtCentre();
     void RelieEvenements();
     void RelieFinDeSession();
-    // Releases the document and ends the event loop at once.
+    // Ends the event loop at once; main then returns.
     void TermineProgramme();
     void Form_Load();
     void GrilleToucheRelachee(int codeTouche, int etatMaj);

@@ -28,9 +28,8 @@ void Form1::RelieFinDeSession()
 
 void Form1::TermineProgramme()
 {
-    tOctets = TableauOctets();
-    dicModifs.clear();
-    bModifie = false;
-    // exit rather than quit: in Qt 6, quit asks every window to close once more.
+    // exit rather than quit: in Qt 6, quit asks every window to close once more. The
+    // document goes with the window when main returns: code waiting behind a modal
+    // dialog's loop (the edit command) still runs once that loop ends, and must find it.
     QCoreApplication::exit(0);
 }

@@ -165,6 +165,33 @@ bool DevientSansPrivilege()
     return personne && ::setgid(personne->pw_gid) == 0 && ::setuid(personne->pw_uid) == 0;
 }
 
+bool EcritDans(const char* sFichier, const QByteArray& texte)
+{
+    QFile fichier(QString::fromLatin1(sFichier));
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(texte) == texte.size() && fichier.flush();
+}
+
+// In the child: a mount namespace of its own, through a user namespace where a plain
+// user may have one (there the child is root of the namespace alone).
+bool PrendEspaceDeMontage()
+{
+    if (::unshare(CLONE_NEWNS) == 0)
+        return true;
+    const QByteArray sUid = QByteArray::number(::geteuid());
+    const QByteArray sGid = QByteArray::number(::getegid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritDans("/proc/self/setgroups", "deny")
+        && EcritDans("/proc/self/uid_map", "0 " + sUid + " 1") && EcritDans("/proc/self/gid_map", "0 " + sGid + " 1");
+}
+
+// In the child: no file may grow past nLimite bytes (0: no limit); a write that would
+// stops short, then fails with EFBIG.
+bool LimiteLaTaille(qint64 nLimite)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{static_cast<rlim_t>(nLimite), static_cast<rlim_t>(nLimite)};
+    return nLimite == 0 || ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+}
+
 // In the child: every fsync fails with EIO, as on a device that loses the writes.
 bool FaitEchouerFsync()
 {
@@ -197,9 +224,8 @@ private Q_SLOTS:
     void refus();
     void suivi_data();
     void suivi();
-    void echecEnCoursDEcriture_data();
-    void echecEnCoursDEcriture();
-    void echecDeSynchronisation();
+    void panneEnCoursDEcriture_data();
+    void panneEnCoursDEcriture();
     void disquePlein_data();
     void disquePlein();
     void dossierEnLectureSeule_data();
@@ -395,52 +421,38 @@ void TestEcriture::suivi()
     QCOMPARE(Noms(dossier->path()), QStringList{"cible.bin"});
 }
 
-void TestEcriture::echecEnCoursDEcriture_data()
+void TestEcriture::panneEnCoursDEcriture_data()
 {
-    // A size limit makes a write stop short, then fail, as a failing device does.
-    QTest::addColumn<qint64>("nLimite");
-    QTest::newRow("dans le premier bloc") << qint64(1000);
-    QTest::newRow("dans le deuxième bloc") << 5 * nMio + 7;
-    QTest::newRow("dans le dernier bloc, écriture courte") << 9 * nMio - 10;
+    // A size limit makes a write stop short, then fail, as a failing device does; a
+    // seccomp filter makes every fsync fail with EIO. Old file 3000 bytes, new 9 MiB.
+    QTest::addColumn<qint64>("nLimite"); // 0: the fsyncs fail instead
+    QTest::addColumn<QString>("sRaison");
+    const QString sTropGros = QStringLiteral("fichier trop volumineux pour ce support");
+    QTest::newRow("limite dans le premier bloc") << qint64(1000) << sTropGros;
+    QTest::newRow("limite dans le deuxième bloc") << 5 * nMio + 7 << sTropGros;
+    QTest::newRow("limite dans le dernier bloc, écriture courte") << 9 * nMio - 10 << sTropGros;
+    QTest::newRow("synchronisation en échec") << qint64(0) << "erreur d'entrée-sortie du disque";
 }
 
-void TestEcriture::echecEnCoursDEcriture()
+void TestEcriture::panneEnCoursDEcriture()
 {
     QFETCH(qint64, nLimite);
+    QFETCH(QString, sRaison);
     const QString sCible = Chemin("cible.bin");
     QVERIFY(EcritFichier(sCible, OctetsAnciens(3000)));
     Constat constat;
     QVERIFY(DansUnEnfant(
         [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{static_cast<rlim_t>(nLimite), static_cast<rlim_t>(nLimite)};
-            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            if (!LimiteLaTaille(nLimite))
                 return Saut(QStringLiteral("setrlimit refused"));
+            if (nLimite == 0 && !FaitEchouerFsync())
+                return Saut(QStringLiteral("a seccomp filter is not permitted here"));
             return Constate(Ecrit(sCible, OctetsCroissants(int(9 * nMio))), sCible);
         },
         constat));
     if (!constat.sSaut.isEmpty())
         QSKIP(qPrintable(constat.sSaut));
-    QCOMPARE(constat.sRaison, QStringLiteral("fichier trop volumineux pour ce support"));
-    QCOMPARE(constat.octets, OctetsAnciens(3000));
-    QCOMPARE(constat.tNoms, QStringList{"cible.bin"});
-}
-
-void TestEcriture::echecDeSynchronisation()
-{
-    const QString sCible = Chemin("cible.bin");
-    QVERIFY(EcritFichier(sCible, OctetsAnciens(3000)));
-    Constat constat;
-    QVERIFY(DansUnEnfant(
-        [&] {
-            if (!FaitEchouerFsync())
-                return Saut(QStringLiteral("a seccomp filter is not permitted here"));
-            return Constate(Ecrit(sCible, OctetsCroissants(1000)), sCible);
-        },
-        constat));
-    if (!constat.sSaut.isEmpty())
-        QSKIP(qPrintable(constat.sSaut));
-    QCOMPARE(constat.sRaison, QStringLiteral("erreur d'entrée-sortie du disque"));
+    QCOMPARE(constat.sRaison, sRaison);
     QCOMPARE(constat.octets, OctetsAnciens(3000));
     QCOMPARE(constat.tNoms, QStringList{"cible.bin"});
 }
@@ -472,7 +484,7 @@ void TestEcriture::disquePlein()
     QVERIFY(DansUnEnfant(
         [&] {
             const QByteArray sPetitC = QFile::encodeName(sPetit);
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            if (!PrendEspaceDeMontage() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || ::mount("tmpfs", sPetitC.constData(), "tmpfs", 0, "size=64k") != 0)
                 return Saut(QStringLiteral("a private mount namespace with a tmpfs is not permitted here (%1)")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -480,7 +492,7 @@ void TestEcriture::disquePlein()
                 return Saut(QStringLiteral("the old file does not fit on the tmpfs"));
             if (bSurPlace && (::chmod(QFile::encodeName(sCible).constData(), 0666) != 0
                               || ::chmod(sPetitC.constData(), 0555) != 0 || !DevientSansPrivilege()))
-                return Saut(QStringLiteral("cannot close the folder to the writer"));
+                return Saut(QStringLiteral("no user to become for whom the folder is closed"));
             return Constate(Ecrit(sCible, OctetsCroissants(nNouvelle)), sCible);
         },
         constat));
@@ -526,9 +538,7 @@ void TestEcriture::dossierEnLectureSeule()
     Constat constat;
     QVERIFY(DansUnEnfant(
         [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{static_cast<rlim_t>(nLimite), static_cast<rlim_t>(nLimite)};
-            if (nLimite > 0 && ::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            if (!LimiteLaTaille(nLimite))
                 return Saut(QStringLiteral("setrlimit refused"));
             if (!DevientSansPrivilege())
                 return Saut(QStringLiteral("cannot become nobody"));
