@@ -171,6 +171,7 @@ void Form1::RelieEvenements()
     connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
+    RelieFinDeSession();
 }
 
 void Form1::Form_Load()

@@ -49,6 +49,11 @@ public:
     enum class Suite { Continuer, Arreter };
     // The unsaved-changes prompt in front of opening and closing.
     Suite DemandeEnregistrement();
+    // The end of the desktop session, asked as a close is; on stop the logout is
+    // cancelled. Session is QSessionManager, or a stand-in with its members
+    // allowsInteraction, cancel and release (files/FinDeSession.h).
+    template <typename Session>
+    void RepondFinDeSession(Session& session);
 
     // Byte editing (edit/).
     void ModifieValeur();
@@ -102,6 +107,9 @@ private:
     void ConstruitMenuOutils();
     void FixeTailleEtCentre();
     void RelieEvenements();
+    void RelieFinDeSession();
+    // Ends the event loop at once; main then returns.
+    void TermineProgramme();
     void Form_Load();
     void GrilleToucheRelachee(int codeTouche, int etatMaj);
     // Steps of a completed open: the new bytes replace the document.
