@@ -37,6 +37,9 @@ void Form1::ModifieValeur()
         return;
     const std::int32_t offset = OffsetDeCellule(k, grd->Row(), c);
 
+    // The dialog hands its value back as it closes. Should its loop end otherwise (the
+    // program ending under it), no earlier value may be taken for this byte's.
+    sHexa.clear();
     // The dialog lives only while it is open, so every opening starts afresh.
     {
         Form2 dialogue(*this);

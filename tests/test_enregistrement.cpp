@@ -92,6 +92,7 @@ private Q_SLOTS:
     void finDeSession_data();
     void finDeSession();
     void finDeSession_pendantUnDialogueModal();
+    void finDeSession_pendantLaModification();
     void finDeSession_gestionnaireDeQt_data();
     void finDeSession_gestionnaireDeQt();
     void boiteDeQt_data();
@@ -475,6 +476,24 @@ void TestEnregistrement::finDeSession_pendantUnDialogueModal()
     QVERIFY(bDialogueTermine);
     QCOMPARE(form->tOctets.Taille(), 1000);
     QCOMPARE(form->tOctets[999], std::uint8_t(0x42));
+}
+
+void TestEnregistrement::finDeSession_pendantLaModification()
+{
+    // The end takes the new-value dialog down without its close command, so it hands
+    // nothing back: a value left by an earlier edit must not land on this byte.
+    Ouvre(QStringLiteral("data.bin"), 1000);
+    const std::uint8_t avant = form->tOctets[0];
+    form->sHexa = QStringLiteral("99");
+    SessionScriptee session;
+    const int nFin = DansLaBoucle([&] {
+        QTimer::singleShot(0, form, [&] { form->RepondFinDeSession(session); });
+        form->ModifieValeur();
+    });
+    QCOMPARE(nFin, 0);
+    QCOMPARE(form->tOctets[0], avant);
+    QVERIFY(form->dicModifs.empty());
+    QVERIFY(!form->bModifie);
 }
 
 void TestEnregistrement::finDeSession_gestionnaireDeQt_data()
