@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -25,13 +24,6 @@ namespace {
 
 // Three blocks of reading or writing: a cancel after the first one stops the work midway.
 constexpr int nGrand = 9 * 1024 * 1024;
-
-QStringList Noms(const QString& sDossier)
-{
-    QStringList tNoms = QDir(sDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    tNoms.sort();
-    return tNoms;
-}
 
 // Watches the progress dialogs of the commands: every one that shows is counted, and one
 // armed before a command is read, and its « Annuler » clicked if asked, as soon as the
