@@ -38,6 +38,9 @@ public:
     QString sExtension;
     bool bModifie = false;
 
+    // Milliseconds that opening or saving runs before its progress dialog shows.
+    int nDelaiProgression = 500;
+
     // Page view (view/).
     void AffichePage();
     void AfficheCellule();

@@ -163,10 +163,31 @@ QString EcritBloc(int fd, const std::uint8_t* pOctets, qint64 nBloc)
     return {};
 }
 
+// Sends the block on to the disk and waits for the one before it, so that the bytes
+// reach the disk as they are written: the progress reported is the disk's own, and the
+// closing fsync finds little left to do. A failure here shows again in that fsync.
+void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc)
+{
+#ifdef Q_OS_LINUX
+    static_cast<void>(::sync_file_range(fd, nDebut, nBloc, SYNC_FILE_RANGE_WRITE));
+    if (nDebut >= nTailleBloc)
+        static_cast<void>(::sync_file_range(fd, nDebut - nTailleBloc, nTailleBloc,
+                                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                                | SYNC_FILE_RANGE_WAIT_AFTER));
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(nDebut);
+    Q_UNUSED(nBloc);
+#endif
+}
+
 QString EcritTout(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi)
 {
     return EcritParBlocs(nTaille, suivi, [fd, pOctets](qint64 nDebut, qint64 nBloc) {
-        return EcritBloc(fd, pOctets + nDebut, nBloc);
+        QString sRaison = EcritBloc(fd, pOctets + nDebut, nBloc);
+        if (sRaison.isEmpty())
+            PousseVersLeDisque(fd, nDebut, nBloc);
+        return sRaison;
     });
 }
 

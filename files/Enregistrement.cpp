@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "files/EcritureFichier.h"
+#include "platform/Progression.h"
 
 #include <QFileInfo>
 
@@ -28,8 +29,8 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
 
 } // namespace
 
-// A failed save leaves the document changed and keeps the path, so the next
-// "Enregistrer" tries the same file again.
+// A failed or cancelled save leaves the document changed and keeps the path, so the
+// next "Enregistrer" tries the same file again.
 void Form1::Enregistre()
 {
     if (!bModifie)
@@ -46,9 +47,14 @@ void Form1::Enregistre()
     }
     if (sFichierEnreg.isEmpty())
         return;
-    if (const QString sRaison = EcritOctets(sFichierEnreg, tOctets.Donnees(), tOctets.Taille());
-        !sRaison.isEmpty()) {
-        MontreEchec(plateforme.messages, this, sFichierEnreg, sRaison);
+    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(sFichierEnreg).fileName()),
+                            nDelaiProgression);
+    const QString sRaison = EcritOctets(sFichierEnreg, tOctets.Donnees(), tOctets.Taille(), progression.Suivi());
+    progression.Termine();
+    if (!sRaison.isEmpty()) {
+        // A save the user cancelled has left the old file whole: nothing to report.
+        if (!progression.Annulee())
+            MontreEchec(plateforme.messages, this, sFichierEnreg, sRaison);
         return;
     }
     bModifie = false;
@@ -67,6 +73,7 @@ Form1::Suite Form1::DemandeEnregistrement()
     case Reponse::Oui: break;
     }
     Enregistre();
-    // A Yes that did not save (a cancelled dialog, a failed write) keeps the changes.
+    // A Yes that did not save (a cancelled dialog or write, a failed write) keeps the
+    // changes.
     return bModifie ? Suite::Arreter : Suite::Continuer;
 }

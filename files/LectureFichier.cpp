@@ -43,7 +43,7 @@ QString RaisonDOuverture(const QFile& fichier)
 
 } // namespace
 
-Lecture LitFichier(const QString& sChemin)
+Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
 {
     // Qt stands U+FFFD for bytes of a name that the system's encoding cannot show:
     // such a path would name another file, or none.
@@ -74,6 +74,8 @@ Lecture LitFichier(const QString& sChemin)
             return Echec(n < 0 ? QStringLiteral("erreur de lecture (%1)").arg(fichier.errorString())
                                : QStringLiteral("le fichier a raccourci pendant la lecture"));
         nLus += n;
+        if (suivi && !suivi(nLus, nTaille))
+            return Echec(QStringLiteral("lecture annulée"));
     }
     return lecture;
 }

@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/PointeurOccupe.h"
+#include "platform/Progression.h"
 #include "view/ModelePages.h"
 
 #include <QFileInfo>
@@ -43,11 +44,15 @@ void Form1::OuvreFichier()
     const QString sTitre = cdg.FileTitle();
 
     std::optional<PointeurOccupe> pointeur(std::in_place);
-    Lecture lecture = LitFichier(sChemin);
+    Progression progression(this, QStringLiteral("Lecture de « %1 »…").arg(sTitre), nDelaiProgression);
+    Lecture lecture = LitFichier(sChemin, progression.Suivi());
+    progression.Termine();
     if (!lecture.Reussie()) {
         pointeur.reset();
-        plateforme.messages.MontreErreur(this, MessageEchecOuverture(sTitre, lecture.sRaison),
-                                         QStringLiteral("Byteloupe"));
+        // The user's cancel needs no message: the document is as it was.
+        if (!progression.Annulee())
+            plateforme.messages.MontreErreur(this, MessageEchecOuverture(sTitre, lecture.sRaison),
+                                             QStringLiteral("Byteloupe"));
         return;
     }
     ChargeDocument(std::move(lecture.tOctets), sTitre);

@@ -4,9 +4,13 @@
 #include "platform/ModeleGrille.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 
 namespace {
 
@@ -21,6 +25,42 @@ Qt::Alignment AlignementQt(int code)
         code = nCodeAlignementDefaut;
     return tHorizontal[code / 3] | tVertical[code % 3];
 }
+
+// The grid's own look: grid lines in the background colour; header sections on the
+// background colour, a dark line on their right and at their foot, the text 2 pixels in.
+// Drawn here, not by a style sheet: Qt's style-sheet machinery would take over every
+// part of the grid and cost more to set up than the rest of the window.
+class StyleGrille : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(CouleurBGR(couleurs::Fond).rgba());
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* entete = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_Header || !entete) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect r = entete->rect;
+        painter->fillRect(r, CouleurBGR(couleurs::Fond));
+        painter->setPen(CouleurBGR(couleurs::Texte));
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        QStyleOptionHeader texte = *entete;
+        texte.rect = r.adjusted(2, 0, -3, -1);
+        QProxyStyle::drawControl(CE_HeaderLabel, &texte, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -63,10 +103,11 @@ void Grille::ConfigureApparence()
         p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
     }
     setPalette(p);
-    setStyleSheet(QStringLiteral(
-        "QTableView { gridline-color: #e0e0e0; }"
-        "QHeaderView::section { background-color: #e0e0e0; color: #404040; padding: 0px 2px;"
-        " border: none; border-right: 1px solid #404040; border-bottom: 1px solid #404040; }"));
+    // The application's own style underneath; the grid owns its instance.
+    auto* style = new StyleGrille(QApplication::style()->name());
+    style->setParent(this);
+    setStyle(style);
+    horizontalHeader()->setStyle(style);
 }
 
 int Grille::Rows() const

@@ -47,14 +47,6 @@ QString Ecrit(const QString& sChemin, const QByteArray& octets, const SuiviEcrit
     return EcritOctets(sChemin, reinterpret_cast<const std::uint8_t*>(octets.constData()), octets.size(), suivi);
 }
 
-// Every name in the folder, hidden ones included.
-QStringList Noms(const QString& sDossier)
-{
-    QStringList tNoms = QDir(sDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    tNoms.sort();
-    return tNoms;
-}
-
 struct stat Etat(const QString& sChemin)
 {
     struct stat etat = {};

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
@@ -42,13 +41,6 @@ int DansLaBoucle(const std::function<void()>& demande)
             QCoreApplication::exit(2);
     });
     return QCoreApplication::exec();
-}
-
-QStringList Noms(const QString& sDossier)
-{
-    QStringList tNoms = QDir(sDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    tNoms.sort();
-    return tNoms;
 }
 
 mode_t Droits(const QString& sChemin)

@@ -1,5 +1,6 @@
 #include "tests/support/Fichiers.h"
 
+#include <QDir>
 #include <QFile>
 
 bool EcritFichier(const QString& sChemin, const QByteArray& octets)
@@ -20,4 +21,11 @@ QByteArray OctetsCroissants(int n)
     for (int i = 0; i < n; ++i)
         octets[i] = static_cast<char>(i & 0xFF);
     return octets;
+}
+
+QStringList Noms(const QString& sDossier)
+{
+    QStringList tNoms = QDir(sDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    tNoms.sort();
+    return tNoms;
 }

@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Writes a file whole; fails the calling test's QVERIFY through the returned flag.
 bool EcritFichier(const QString& sChemin, const QByteArray& octets);
 QByteArray LitTout(const QString& sChemin);
 // n bytes counting up from 0, modulo 256.
 QByteArray OctetsCroissants(int n);
+// Every name in a folder, hidden ones included, sorted: what a save may have left behind.
+QStringList Noms(const QString& sDossier);
