@@ -4,6 +4,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/PlateformeQt.h"
+#include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,28 +20,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 #include <sys/stat.h>
 
 namespace {
 
 const QString sQuestion = QStringLiteral("Byteloupe|Voulez-vous enregistrer les modifications ?");
-
-// Runs the request inside the event loop, as the desktop sends it. 0 when the handling
-// ended the event loop, 2 when the loop went on after it.
-int DansLaBoucle(const std::function<void()>& demande)
-{
-    QTimer::singleShot(0, [&demande] {
-        demande();
-        // After QCoreApplication::exit, a new event loop returns at once with -1.
-        QEventLoop sonde;
-        QTimer::singleShot(0, &sonde, [&sonde] { sonde.exit(1); });
-        if (sonde.exec() == 1)
-            QCoreApplication::exit(2);
-    });
-    return QCoreApplication::exec();
-}
 
 mode_t Droits(const QString& sChemin)
 {

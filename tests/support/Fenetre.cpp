@@ -8,8 +8,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -58,4 +60,17 @@ int DescripteursOuverts(const QString& sChemin)
     const QFileInfoList tDescripteurs = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files);
     return static_cast<int>(std::count_if(tDescripteurs.begin(), tDescripteurs.end(),
                                           [&](const QFileInfo& d) { return d.symLinkTarget() == sCible; }));
+}
+
+int DansLaBoucle(const std::function<void()>& demande)
+{
+    QTimer::singleShot(0, [&demande] {
+        demande();
+        // After QCoreApplication::exit, a new event loop returns at once with -1.
+        QEventLoop sonde;
+        QTimer::singleShot(0, &sonde, [&sonde] { sonde.exit(1); });
+        if (sonde.exec() == 1)
+            QCoreApplication::exit(2);
+    });
+    return QCoreApplication::exec();
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // The real main window on the scripted desktop, shown, with a folder for its files.
 struct FenetreDeTest
 {
@@ -27,3 +29,8 @@ QStringList EtatDuDocument(const Form1& form);
 
 // How many of the process's file descriptors are open on the file.
 int DescripteursOuverts(const QString& sChemin);
+
+// Runs the request inside the event loop, as the desktop sends it. 0 when the handling
+// ended the event loop, 2 when the loop went on after it. Whatever the handling did,
+// later event loops run normally again.
+int DansLaBoucle(const std::function<void()>& demande);
