@@ -227,6 +227,10 @@ void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& prece
     Q_EMIT SelChange();
 }
 
+void Grille::keyboardSearch(const QString&)
+{
+}
+
 void Grille::keyReleaseEvent(QKeyEvent* e)
 {
     QTableView::keyReleaseEvent(e);

@@ -43,6 +43,10 @@ public:
     // Shift 1, Ctrl 2, Alt 4.
     static int EtatMaj(Qt::KeyboardModifiers modificateurs);
 
+    // Typing moves nothing: the item view's type-to-search would jump to the first cell
+    // whose text begins with the typed character.
+    void keyboardSearch(const QString& s) override;
+
 Q_SIGNALS:
     void Click();
     void SelChange();

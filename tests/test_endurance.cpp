@@ -38,12 +38,14 @@
 // from a seed, checked after every gesture against a small model of what the user
 // should see. The model is worked out here from the behaviour, not from the program.
 //
-// BYTELOUPE_GRAINE replays a session (the seed is printed at the start and on failure);
+// The default session is always the same, so a run that fails fails again. BYTELOUPE_GRAINE
+// plays another session or replays one (the seed is printed at the start and on failure);
 // BYTELOUPE_ACTIONS sets the number of gestures.
 
 namespace {
 
 constexpr int nGestesParDefaut = 5000;
+constexpr quint64 nGraineParDefaut = 20261222;
 constexpr int nEntreesVisibles = 10; // rows in sight in a drop-down (Qt's default)
 const QString sQuestion = QStringLiteral("Byteloupe|Voulez-vous enregistrer les modifications ?");
 const QString sInvite = QStringLiteral("Byteloupe|Offset à atteindre en hexadécimal :");
@@ -429,8 +431,7 @@ void TestEndurance::session()
 {
     bool bLu = false;
     const QString sGraine = qEnvironmentVariable("BYTELOUPE_GRAINE");
-    graine = sGraine.isEmpty() ? (quint64(std::random_device()()) << 32) | std::random_device()()
-                               : sGraine.toULongLong(&bLu);
+    graine = sGraine.isEmpty() ? nGraineParDefaut : sGraine.toULongLong(&bLu);
     QVERIFY2(sGraine.isEmpty() || bLu, "BYTELOUPE_GRAINE: un nombre entier positif");
     const QString sNombre = qEnvironmentVariable("BYTELOUPE_ACTIONS");
     const int nTotal = sNombre.isEmpty() ? nGestesParDefaut : sNombre.toInt(&bLu);

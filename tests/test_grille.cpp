@@ -22,6 +22,7 @@ private Q_SLOTS:
     void toucheRelachee_codesEtMajuscules_data();
     void toucheRelachee_codesEtMajuscules();
     void aucuneEditionEnPlace();
+    void frappe_neDeplaceRien();
 
 private:
     Grille* grd = nullptr;
@@ -175,6 +176,23 @@ void TestGrille::aucuneEditionEnPlace()
     QTest::keyClick(grd, Qt::Key_F2);
     QCOMPARE(grd->Text(), QStringLiteral("41"));
     QVERIFY(!(grd->model()->flags(grd->model()->index(0, 1)) & Qt::ItemIsEditable));
+}
+
+void TestGrille::frappe_neDeplaceRien()
+{
+    // A typed character neither edits nor jumps to a cell whose text begins with it.
+    grd->setRows(3);
+    grd->setRow(2);
+    grd->setCol(7);
+    grd->setText(QStringLiteral("4A"));
+    grd->setRow(1);
+    grd->setCol(1);
+    QSignalSpy selection(grd, &Grille::SelChange);
+    grd->setFocus();
+    QTest::keyClicks(grd, QStringLiteral("4A"));
+    QCOMPARE(grd->Row(), 1);
+    QCOMPARE(grd->Col(), 1);
+    QCOMPARE(selection.count(), 0);
 }
 
 QTEST_MAIN(TestGrille)
