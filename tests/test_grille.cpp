@@ -183,7 +183,7 @@ void TestGrille::frappe_neDeplaceRien()
     // A typed character neither edits nor jumps to a cell whose text begins with it.
     grd->setRows(3);
     grd->setRow(2);
-    grd->setCol(7);
+    grd->setCol(1);
     grd->setText(QStringLiteral("4A"));
     grd->setRow(1);
     grd->setCol(1);
