@@ -10,12 +10,8 @@ namespace {
 // The save dialog as the command sets it up; the chosen path, or an empty text.
 QString DemandeChemin(DialogueFichier& cdg, const QString& sExtension)
 {
-    cdg.CancelError = true;
-    cdg.Flags = DialogueFichier::cdlOFNExplorer | DialogueFichier::cdlOFNHideReadOnly
-        | DialogueFichier::cdlOFNOverwritePrompt;
-    cdg.Filter = QStringLiteral("Fichiers (") + sExtension + QStringLiteral(")|") + sExtension;
-    cdg.DialogTitle = QStringLiteral("Enregistrer");
-    cdg.FileName.clear();
+    cdg.Prepare(QStringLiteral("Enregistrer"),
+                QStringLiteral("Fichiers (") + sExtension + QStringLiteral(")|") + sExtension);
     return cdg.ShowSave() ? cdg.FileName : QString();
 }
 

@@ -32,12 +32,7 @@ void Form1::OuvreFichier()
 {
     if (DemandeEnregistrement() == Suite::Arreter)
         return;
-    cdg.CancelError = true;
-    cdg.Flags = DialogueFichier::cdlOFNExplorer | DialogueFichier::cdlOFNHideReadOnly
-        | DialogueFichier::cdlOFNOverwritePrompt;
-    cdg.Filter = QStringLiteral("Tous les fichiers (*.*)|*.*");
-    cdg.DialogTitle = QStringLiteral("Ouvrir");
-    cdg.FileName.clear();
+    cdg.Prepare(QStringLiteral("Ouvrir"), QStringLiteral("Tous les fichiers (*.*)|*.*"));
     if (!cdg.ShowOpen() || cdg.FileName.isEmpty())
         return;
     const QString sChemin = cdg.FileName;

@@ -8,6 +8,15 @@ QString DialogueFichier::FileTitle() const
     return QFileInfo(FileName).fileName();
 }
 
+void DialogueFichier::Prepare(const QString& sTitre, const QString& sFiltre)
+{
+    CancelError = true;
+    Flags = cdlOFNExplorer | cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+    Filter = sFiltre;
+    DialogTitle = sTitre;
+    FileName.clear();
+}
+
 bool DialogueFichier::ShowOpen()
 {
     return Termine(choix.ChoisitOuverture(parent, Demande()));

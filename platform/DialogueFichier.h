@@ -27,6 +27,10 @@ public:
     // The chosen file's name without its folder.
     QString FileTitle() const;
 
+    // Both file commands set the dialog up alike: a cancel reported as failure, the
+    // explorer dialog without its read-only box, a confirmation before replacing a file
+    // (a save dialog's concern only), and an empty name field.
+    void Prepare(const QString& sTitre, const QString& sFiltre);
     bool ShowOpen();
     bool ShowSave();
 
