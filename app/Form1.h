@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 class QAction;
@@ -117,6 +118,9 @@ private:
     void GrilleToucheRelachee(int codeTouche, int etatMaj);
     // Steps of a completed open: the new bytes replace the document.
     void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
+    // The offset of the byte in the grid's current cell; nothing for a row offset, the
+    // characters, an empty cell, or with no page selected (no file yet, or an empty one).
+    std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
 };

@@ -3,8 +3,6 @@
 #include "app/ValeursHexa.h"
 #include "edit/Form2.h"
 #include "platform/Grille.h"
-#include "platform/ListeDeroulante.h"
-#include "view/GeometriePage.h"
 
 namespace {
 
@@ -26,16 +24,9 @@ bool NormaliseValeur(QString& sHexa)
 
 void Form1::ModifieValeur()
 {
-    // Only a byte cell: not a row offset (column 0), the characters (17) or an empty cell.
-    const QString sAncien = grd->Text();
-    const int c = grd->Col();
-    if (sAncien.isEmpty() || !EstColonneOctet(c))
+    const std::optional<std::int32_t> offset = OffsetCellule();
+    if (!offset)
         return;
-    // With no page selected (no file yet, or an empty one) the cell stands for no byte.
-    const std::int32_t k = NumeroPage(cbo->Text());
-    if (k < 0)
-        return;
-    const std::int32_t offset = OffsetDeCellule(k, grd->Row(), c);
 
     // The dialog hands its value back as it closes. Should its loop end otherwise (the
     // program ending under it), no earlier value may be taken for this byte's.
@@ -51,8 +42,8 @@ void Form1::ModifieValeur()
         return;
 
     grd->setText(sHexa);
-    tOctets[offset] = static_cast<std::uint8_t>(HexaEnLong(sHexa));
-    dicModifs.insert(offset);
+    tOctets[*offset] = static_cast<std::uint8_t>(HexaEnLong(sHexa));
+    dicModifs.insert(*offset);
     bModifie = true;
     const int col = grd->Col();
     const int row = grd->Row();

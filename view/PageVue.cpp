@@ -48,22 +48,27 @@ void Form1::AffichePage()
     AfficheCellule();
 }
 
-void Form1::AfficheCellule()
+std::optional<std::int32_t> Form1::OffsetCellule() const
 {
     const QString sTexte = grd->Text();
     const int c = grd->Col();
     const std::int32_t k = NumeroPage(cbo->Text());
-    // With no page selected (no file yet, or an empty one) there is no byte to describe.
-    if (sTexte.isEmpty() || !EstColonneOctet(c) || k < 0) {
+    if (sTexte.isEmpty() || !EstColonneOctet(c) || k < 0)
+        return std::nullopt;
+    return OffsetDeCellule(k, grd->Row(), c);
+}
+
+void Form1::AfficheCellule()
+{
+    const std::optional<std::int32_t> offset = OffsetCellule();
+    if (!offset) {
         lblOffset->setCaption(QString());
         lblAsc->setCaption(QString());
         lblCar->setCaption(QString());
         return;
     }
-    const int r = grd->Row();
-    const std::int32_t offset = OffsetDeCellule(k, r, c);
-    lblOffset->setCaption(HexaFixe(offset, 8));
-    lblAsc->setCaption(QString::number(HexaEnLong(sTexte)));
+    lblOffset->setCaption(HexaFixe(*offset, 8));
+    lblAsc->setCaption(QString::number(HexaEnLong(grd->Text())));
     lblCar->setCaption(DonneCar(static_cast<std::uint8_t>(lblAsc->Caption().toInt())));
     lblAsc->setForeColor(grd->CellForeColor());
     lblCar->setForeColor(grd->CellForeColor());
