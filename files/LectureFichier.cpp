@@ -14,7 +14,9 @@ constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
 
 Lecture Echec(const QString& sRaison)
 {
-    return Lecture{TableauOctets(), sRaison};
+    Lecture lecture;
+    lecture.sRaison = sRaison;
+    return lecture;
 }
 
 // Why the path cannot be read as a regular file, or an empty text when it can.
@@ -77,5 +79,6 @@ Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
         if (suivi && !suivi(nLus, nTaille))
             return Echec(QStringLiteral("lecture annulée"));
     }
+    lecture.identite = IdentiteActuelle(sChemin).value_or(IdentiteFichier());
     return lecture;
 }

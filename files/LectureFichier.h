@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TableauOctets.h"
+#include "files/IdentiteFichier.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@ struct Lecture
 {
     TableauOctets tOctets;
     QString sRaison; // why the file could not be read, in French; empty on success
+    IdentiteFichier identite; // what was read, for the next save to compare with
 
     bool Reussie() const { return sRaison.isEmpty(); }
 };
