@@ -3,9 +3,22 @@
 #include "app/Apparence.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// Where Qt's catalogues are: inside the program when it carries them (its Qt is built
+// in), else with the installed Qt.
+QString DossierTraductionsQt()
+{
+    const QString sEmbarquees = QStringLiteral(":/traductions");
+    return QDir(sEmbarquees).exists() ? sEmbarquees : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+} // namespace
 
 void PrepareApplication(QApplication& application)
 {
@@ -16,7 +29,7 @@ void PrepareApplication(QApplication& application)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* traduction = new QTranslator(&application);
     if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         DossierTraductionsQt()))
         QApplication::installTranslator(traduction);
 }
 

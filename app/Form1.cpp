@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
 #include "app/Apparence.h"
+#include "platform/Calculatrices.h"
+#include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -11,7 +13,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace {
 
@@ -154,8 +155,7 @@ void Form1::ConstruitMenuOutils()
 void Form1::FixeTailleEtCentre()
 {
     setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient) + menuBar()->sizeHint().height());
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    CentreSurEcran(*this);
 }
 
 void Form1::RelieEvenements()
@@ -203,14 +203,7 @@ void Form1::GrilleToucheRelachee(int codeTouche, int /*etatMaj*/)
 
 void Form1::LanceCalculatrice()
 {
-#ifdef Q_OS_WIN
-    const QStringList tCalculatrices = {QStringLiteral("calc.exe")};
-#else
-    const QStringList tCalculatrices = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                        QStringLiteral("qalculate-gtk"), QStringLiteral("galculator"),
-                                        QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
-#endif
-    for (const QString& sNom : tCalculatrices) {
+    for (const QString& sNom : Calculatrices()) {
         const QString sChemin = plateforme.lanceur.Cherche(sNom);
         if (!sChemin.isEmpty() && plateforme.lanceur.Lance(sChemin))
             return;

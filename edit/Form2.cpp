@@ -3,6 +3,7 @@
 #include "app/Apparence.h"
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
+#include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
@@ -116,6 +117,7 @@ void Form2::ConstruitFenetre()
     setTabOrder(optCar, cboAsc);
     setTabOrder(cboAsc, txtCar);
     cboHex->setFocus();
+    CentreSurEcran(*this);
 }
 
 void Form2::ConstruitChamps()

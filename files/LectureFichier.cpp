@@ -52,7 +52,9 @@ Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
     if (sChemin.contains(QChar::ReplacementCharacter))
         return Echec(QStringLiteral("nom de fichier non représentable"));
     std::error_code erreur;
-    const std::filesystem::path chemin(QFile::encodeName(sChemin).toStdString());
+    // From UTF-16: Windows takes the path whole, where its 8-bit code page would lose
+    // every character outside it.
+    const std::filesystem::path chemin(sChemin.toStdU16String());
     const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
     if (QString sRaison = RaisonDeRefus(etat, erreur); !sRaison.isEmpty())
         return Echec(sRaison);

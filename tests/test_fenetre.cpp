@@ -1,5 +1,6 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
+#include "platform/Calculatrices.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -214,13 +215,21 @@ void TestFenetre::police()
 
 void TestFenetre::calculatrice_data()
 {
+    // Rows over the system's own list, found at /usr/bin by the scripted desktop.
+    const QStringList tous = Calculatrices();
+    const auto chemins = [](const QStringList& noms) {
+        QStringList t;
+        for (const QString& sNom : noms)
+            t << QStringLiteral("/usr/bin/") + sNom;
+        return t;
+    };
     QTest::addColumn<QStringList>("trouves");
     QTest::addColumn<bool>("lancementReussi");
     QTest::addColumn<QStringList>("lances");
-    QTest::newRow("la premiere trouvee") << QStringList{"kcalc", "xcalc"} << true << QStringList{"/usr/bin/kcalc"};
+    QTest::newRow("la premiere trouvee") << tous.mid(tous.size() / 2) << true << chemins({tous.at(tous.size() / 2)});
+    QTest::newRow("la derniere seule") << QStringList{tous.last()} << true << chemins({tous.last()});
     QTest::newRow("aucune") << QStringList{} << true << QStringList{};
-    QTest::newRow("aucune ne demarre") << QStringList{"galculator", "xcalc"} << false
-                                       << QStringList{"/usr/bin/galculator", "/usr/bin/xcalc"};
+    QTest::newRow("aucune ne demarre") << tous.mid(tous.size() / 2) << false << chemins(tous.mid(tous.size() / 2));
 }
 
 void TestFenetre::calculatrice()
@@ -233,7 +242,7 @@ void TestFenetre::calculatrice()
     form->mnuCalc->trigger();
     QCOMPARE(plateforme->lanceur.tLances, lances);
     if (lances.isEmpty())
-        QCOMPARE(plateforme->lanceur.tCherches.size(), 6);
+        QCOMPARE(plateforme->lanceur.tCherches, Calculatrices());
     QVERIFY(form->isVisible());
     QVERIFY(plateforme->messages.tQuestions.isEmpty());
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
