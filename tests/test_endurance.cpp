@@ -478,7 +478,7 @@ bool TestEndurance::Prepare()
         const char* nom;
         int nTaille;
     } tTailles[] = {{"vide.bin", 0}, {"un", 1},        {"f255.tar.gz", 255}, {"f256.dat", 256},
-                    {"f257.", 257},  {".mille", 1000}, {"grand.bin", 70000}};
+                    {"f.257", 257},   {".mille", 1000}, {"grand.bin", 70000}};
     for (const auto& f : tTailles) {
         const QString sChemin = dossier.filePath(QString::fromLatin1(f.nom));
         disque[sChemin].nTailleInitiale = f.nTaille;

@@ -1,0 +1,8 @@
+#include "files/CheminWindows.h"
+
+#include <QDir>
+
+std::wstring CheminWindows(const QString& sChemin)
+{
+    return QDir::toNativeSeparators(sChemin).toStdWString();
+}
