@@ -2,7 +2,8 @@
 # Runs every test program of the Windows build (build-windows/, made by
 # scripts/construit-windows.sh) under Wine, each on a virtual X display of its own:
 # first on the offscreen platform, then on the windows platform inside a Wine virtual
-# desktop. Any failure, crash or hang fails the run.
+# desktop. Any failure, crash or hang fails the run. Names of test programs given as
+# arguments (test_fenetre…) run those alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,12 +11,20 @@ scripts/installe-dependances.sh wine wine64 fonts-wine xvfb xauth
 
 construction=$PWD/build-windows
 programmes=("$construction"/test_*.exe)
+if [ $# -gt 0 ]; then
+    programmes=()
+    for nom in "$@"; do programmes+=("$construction/${nom%.exe}.exe"); done
+fi
 [ -f "${programmes[0]}" ] || { echo "Aucun programme de test dans $construction : lancer scripts/construit-windows.sh" >&2; exit 1; }
 delai=${BYTELOUPE_DELAI_TEST:-600}
 
 travail=$(mktemp -d)
 export WINEPREFIX=$travail/prefixe WINEARCH=win64 WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
+# Each run's Qt Test report and Wine's messages stay there for reading.
+rapports=$construction/rapports-wine
+rm -rf "$rapports"
+mkdir -p "$rapports"
 
 # A new prefix, without the prompts to install Mono and Gecko, which the tests do not
 # use. Debian's Wine leaves its own fonts (Fixedsys, Tahoma…) out of it.
@@ -29,15 +38,17 @@ wineserver -w
 
 # Runs one program on one platform; prints its totals, and its failures when it fails.
 # Wine hands no QT_* variable of Linux on to a Windows program; it hands WINEQT_* on as
-# QT_*. Qt Test's report goes to a file: Wine loses a redirected standard output.
+# QT_*. The offscreen platform takes its fonts from one folder: the DejaVu fonts that
+# the Linux tests use. Qt Test's report goes to a file: Wine loses a redirected
+# standard output.
 lance() {
     local plateforme=$1 programme=$2
     local nom
     nom=$(basename "$programme" .exe)
-    local rapport=$travail/$nom-$plateforme.txt statut=0
+    local rapport=$rapports/$nom-$plateforme.txt statut=0
     (cd "$construction" && timeout -k 10 "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
         env WINEQT_QPA_PLATFORM="$plateforme" WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
-        wine "$programme" -o "$rapport,txt") > "$travail/$nom-$plateforme.log" 2>&1 || statut=$?
+        wine "$programme" -o "$rapport,txt") > "$rapports/$nom-$plateforme.log" 2>&1 || statut=$?
     # Whatever the program left running goes with its X display.
     wineserver -k 2>/dev/null || true
     wineserver -w
@@ -54,7 +65,7 @@ lance() {
     if [ -f "$rapport" ]; then
         iconv -c -f WINDOWS-1252 -t UTF-8 "$rapport" | grep -a -A4 '^FAIL!\|^QFATAL' | sed 's/^/        /'
     else
-        sed 's/^/        /' "$travail/$nom-$plateforme.log" | tail -n 20
+        sed 's/^/        /' "$rapports/$nom-$plateforme.log" | tail -n 20
     fi
     return 1
 }

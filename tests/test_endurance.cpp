@@ -842,6 +842,10 @@ std::vector<PasForm2> TestEndurance::PlanForm2(ModeleForm2& d)
             if (pas.n != d.mode) {
                 d.mode = static_cast<ModeleForm2::Mode>(pas.n);
                 d.bSelection = d.mode == ModeleForm2::Caractere && !d.sCar.isEmpty();
+            } else {
+                // The option already chosen takes the focus from the box, and with it the
+                // box's selection.
+                d.bSelection = false;
             }
         } else if (n < 65) {
             pas.type = PasForm2::Liste;
@@ -889,6 +893,10 @@ void TestEndurance::JoueForm2(Form2& d, const std::vector<PasForm2>& tPas, const
 {
     if (d.windowTitle() != QStringLiteral("Ancienne valeur : ") + Hexa(ancien, 2))
         Ecart(QStringLiteral("Form2 a pour titre « %1 »").arg(d.windowTitle()));
+    // Active, as the dialog is on a desktop: focus then moves as a user sees it.
+    d.activateWindow();
+    if (!QTest::qWaitForWindowActive(&d))
+        Ecart(QStringLiteral("Form2 n'est pas devenu la fenêtre active"));
     QRadioButton* const tOptions[] = {d.optHex, d.optAsc, d.optCar};
     for (const PasForm2& pas : tPas) {
         switch (pas.type) {

@@ -484,6 +484,8 @@ void TestEnregistrement::finDeSession_gestionnaireDeQt()
     QFETCH(bool, bModifie);
     auto* session = qApp->findChild<QSessionManager*>();
     QVERIFY(session);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && session->allowsInteraction())
+        QSKIP("La session de cette plateforme laisse toujours demander (Windows hors d'une vraie fin de session).");
     QVERIFY(!session->allowsInteraction());
     Ouvre(QStringLiteral("data.bin"), 1000);
     if (bModifie)

@@ -195,7 +195,12 @@ void TestListeDeroulante::souris_survolDesigneLaLigne()
 {
     cbo->showPopup();
     const int nPremiere = Vue()->verticalScrollBar()->value();
-    QTest::mouseMove(Vue()->viewport(), LigneVisible(5).center());
+    // Two points of the row: the pointer may already stand on the first (a system's
+    // pointer stays where the last test left it), and a pointer that does not move
+    // designates nothing.
+    const QRect ligne = LigneVisible(5);
+    QTest::mouseMove(Vue()->viewport(), ligne.center() - QPoint(0, ligne.height() / 4));
+    QTest::mouseMove(Vue()->viewport(), ligne.center());
     QCOMPARE(Vue()->currentIndex().row(), nPremiere + 5);
     QTest::keyClick(Vue(), Qt::Key_Enter);
     QCOMPARE(cbo->ListIndex(), nPremiere + 5);
