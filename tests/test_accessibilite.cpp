@@ -172,6 +172,9 @@ void TestAccessibilite::listePages()
     QAccessibleInterface* liste = Lu(form->cbo);
     QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Offset de la grille"));
     QCOMPARE(liste->text(QAccessible::Value), sLu);
+    QAccessibleTextInterface* texte = liste->textInterface();
+    QVERIFY(texte);
+    QCOMPARE(texte->text(0, texte->characterCount()), sLu);
     QCOMPARE(form->cbo->Text(), LibellePage(256 * k, k));
     QCOMPARE(NumeroPage(form->cbo->Text()), k);
 
