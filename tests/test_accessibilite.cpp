@@ -215,7 +215,11 @@ void TestAccessibilite::grille()
         QCOMPARE(cellule->text(QAccessible::Description), QString());
         const QList<QAccessibleInterface*> tEntetes = cellule->tableCellInterface()->columnHeaderCells();
         QCOMPARE(tEntetes.size(), 1);
-        QCOMPARE(tEntetes.first()->text(QAccessible::Name), sEntete);
+        const QString sEnteteLu = tEntetes.first()->text(QAccessible::Name);
+        // Qt makes the header's cell anew at each call and leaves it to the caller: given
+        // to Qt's cache, it can be freed.
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(tEntetes.first()));
+        QCOMPARE(sEnteteLu, sEntete);
     }
     QCOMPARE(Lu(form->grd)->tableInterface()->rowCount(), 2);
     QCOMPARE(Lu(form->grd)->tableInterface()->columnCount(), 18);
