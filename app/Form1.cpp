@@ -56,6 +56,8 @@ QAction* NouveauSeparateur(QMenu* menu, const char* nom)
 Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     : QMainWindow(parent), cdg(plateforme.fichiers, this), plateforme(plateforme)
 {
+    // First: Qt keeps the first accessible interface made for a control, and building the
+    // controls may already ask for one.
     InstalleAccessibilite();
     ConstruitFenetre();
     ConstruitMenuFichier();

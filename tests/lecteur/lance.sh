@@ -14,5 +14,6 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XAUTHO
 # Qt's AT-SPI bridge on the X platform, on whether or not a screen reader asked for it.
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-exec timeout -k 10 200 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# timeout ends the whole process group, the display and the session included.
+timeout -k 10 200 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     dbus-run-session -- /usr/bin/python3 "$ici/verifie.py" "$1"

@@ -167,6 +167,8 @@ def groupe_vivant(pgid):
 
 
 def main(sPilote):
+    # Stopped from outside (a timeout), the accessibility bus is still ended below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     # The accessibility bus of this session, and the registry that it starts on demand, in
     # a process group of their own so that they all end with it: the bus's daemon
     # outlives its launcher otherwise. Their output would hold the caller's pipes open.
