@@ -107,6 +107,7 @@ private:
     void ConstruitPanneauValeur();
     void ConstruitPanneauFichier();
     void ConstruitPanneauGrille();
+    void NommePourLecteurs();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
     void FixeTailleEtCentre();

@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh desktop-file-utils appstream "$@"
+# Beyond the build: the launcher and metainfo checkers, and for reading the window as a
+# screen reader does, a virtual X display and a D-Bus session with its accessibility bus.
+scripts/installe-dependances.sh desktop-file-utils appstream \
+    xvfb xauth dbus-daemon at-spi2-core python3-pyatspi "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
