@@ -15,4 +15,14 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-w64.cmake"
 cmake --build build-windows ${BYTELOUPE_TACHES:+-j "$BYTELOUPE_TACHES"}
-ls -l build-windows/byteloupe.exe
+
+# The program file stands alone: a GUI program (no console window) that loads only
+# Windows' own DLLs, never Qt's nor the compiler's.
+exe=build-windows/byteloupe.exe
+entete=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q '^Subsystem.*(Windows GUI)' <<< "$entete" || { echo "$exe n'est pas un programme graphique" >&2; exit 1; }
+if grep -iE 'DLL Name: (Qt6|libstdc|libgcc|libwinpthread)' <<< "$entete"; then
+    echo "$exe dépend de DLL qui ne sont pas dans Windows" >&2
+    exit 1
+fi
+ls -l "$exe"
