@@ -10,12 +10,14 @@ cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh wine wine64 fonts-wine xvfb xauth
 
 construction=$PWD/build-windows
-programmes=("$construction"/test_*.exe)
-if [ $# -gt 0 ]; then
-    programmes=()
-    for nom in "$@"; do programmes+=("$construction/${nom%.exe}.exe"); done
+# The test programs that the build declares (a program left by an older build is not one).
+noms=("$@")
+if [ ${#noms[@]} -eq 0 ] && [ -f "$construction/CTestTestfile.cmake" ]; then
+    mapfile -t noms < <(ctest --test-dir "$construction" -N | sed -n 's/^ *Test *#[0-9]*: //p')
 fi
-[ -f "${programmes[0]}" ] || { echo "Aucun programme de test dans $construction : lancer scripts/construit-windows.sh" >&2; exit 1; }
+[ ${#noms[@]} -gt 0 ] || { echo "Aucun programme de test dans $construction : lancer scripts/construit-windows.sh" >&2; exit 1; }
+programmes=()
+for nom in "${noms[@]}"; do programmes+=("$construction/${nom%.exe}.exe"); done
 delai=${BYTELOUPE_DELAI_TEST:-600}
 
 travail=$(mktemp -d)
