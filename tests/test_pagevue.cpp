@@ -63,11 +63,15 @@ private Q_SLOTS:
     void choixDUnePage_parLaDeroulante();
     void octetNul_aLOffset6699();
     void sansPageSelectionnee_rienNeCasse();
+    void ctrlClic_laCelluleCouranteResteEnSurbrillance_data();
+    void ctrlClic_laCelluleCouranteResteEnSurbrillance();
+    void traitDUnionConditionnel_visibleDansSaCase();
 
 private:
     void Ouvre(const QByteArray& octets);
     void VerifieLabels(const QString& sOffset, const QString& sAsc, const QString& sCar);
     void VerifiePage(int k, const QByteArray& octets);
+    QImage ImageDesCaracteres(const QByteArray& octets);
 
     std::unique_ptr<FenetreDeTest> fenetre;
     QTemporaryDir* dossier = nullptr;
@@ -320,6 +324,54 @@ void TestPageVue::sansPageSelectionnee_rienNeCasse()
     VerifieLabels(QString(), QString(), QString());
     form->AffichePage();
     QCOMPARE(form->grd->Rows(), 4);
+}
+
+void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance_data()
+{
+    QTest::addColumn<bool>("bClavier");
+    QTest::newRow("Ctrl+clic") << false;
+    QTest::newRow("Ctrl+Espace") << true;
+}
+
+void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance()
+{
+    QFETCH(bool, bClavier);
+    Ouvre(OctetsCroissants(300));
+    CliqueCellule(form->grd, 3, 4);
+    Grille* grd = form->grd;
+    const QModelIndex courante = grd->model()->index(2, 4);
+    QVERIFY(grd->selectionModel()->isSelected(courante));
+    if (bClavier) {
+        QTest::keyClick(grd, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        const QPoint centre = grd->visualRect(courante).center();
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
+    }
+    QCOMPARE(grd->currentIndex(), courante);
+    QVERIFY(grd->selectionModel()->isSelected(courante));
+    QCOMPARE(grd->selectionModel()->selectedIndexes().size(), 1);
+    VerifieLabels(QStringLiteral("00000023"), QStringLiteral("35"), QStringLiteral("#"));
+}
+
+// The character column of a one-row document, as painted.
+QImage TestPageVue::ImageDesCaracteres(const QByteArray& octets)
+{
+    Ouvre(octets);
+    Grille* grd = form->grd;
+    grd->selectionModel()->clear();
+    const QRect cellule = grd->visualRect(grd->model()->index(0, 17));
+    return grd->viewport()->grab(cellule).toImage();
+}
+
+void TestPageVue::traitDUnionConditionnel_visibleDansSaCase()
+{
+    // Text layout hides U+00AD except at a line break, which would pull the rest of the
+    // row one place to the left: the byte is painted as a hyphen in its own place.
+    const QImage trait = ImageDesCaracteres(QByteArray("ab\xAD" "cd"));
+    QCOMPARE(form->grd->TexteCellule(1, 17), QString::fromUtf16(u"ab\u00ADcd"));
+    QCOMPARE(form->grd->model()->index(0, 17).data().toString(), QString::fromUtf16(u"ab\u00ADcd"));
+    QCOMPARE(trait, ImageDesCaracteres(QByteArray("ab-cd")));
+    QVERIFY(trait != ImageDesCaracteres(QByteArray("abcd")));
 }
 
 QTEST_MAIN(TestPageVue)
