@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,14 @@ QAction* NouvelleCommande(QMenu* menu, const char* nom, const QString& sCaption)
     return action;
 }
 
+// Centred on the screen's free area, but never above or left of it: on a screen smaller
+// than the window, the title bar and the top-left corner stay in sight.
+QPoint PositionCentree(const QRect& zone, const QSize& taille)
+{
+    return {std::max(zone.left(), zone.left() + (zone.width() - taille.width()) / 2),
+            std::max(zone.top(), zone.top() + (zone.height() - taille.height()) / 2)};
+}
+
 QAction* NouveauSeparateur(QMenu* menu, const char* nom)
 {
     QAction* separateur = menu->addSeparator();
@@ -58,6 +69,7 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
+    RelieToucheMenus();
     FixeTailleEtCentre();
     RelieEvenements();
     Form_Load();
@@ -151,11 +163,19 @@ void Form1::ConstruitMenuOutils()
     mnuCalc = NouvelleCommande(mnuOutils, "mnuCalc", QStringLiteral("Calculatrice"));
 }
 
+void Form1::RelieToucheMenus()
+{
+    // F10 opens the first menu, as in GNOME and KDE programs; from there the arrows and
+    // Enter work as after Alt. The key belongs to the window, not to any menu item.
+    auto* touche = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(touche, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFichier->menuAction()); });
+}
+
 void Form1::FixeTailleEtCentre()
 {
     setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient) + menuBar()->sizeHint().height());
     if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+        move(PositionCentree(ecran->availableGeometry(), size()));
 }
 
 void Form1::RelieEvenements()

@@ -109,6 +109,7 @@ private:
     void ConstruitPanneauGrille();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
+    void RelieToucheMenus();
     void FixeTailleEtCentre();
     void RelieEvenements();
     void RelieFinDeSession();

@@ -9,6 +9,9 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
+    // The wheel may turn the entries, but the focus comes only by click or Tab, so the
+    // wheel over the list never takes the keyboard from the control the user works in.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             Q_EMIT Click();

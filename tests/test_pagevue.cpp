@@ -11,7 +11,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void ctrlClic_laCelluleCouranteResteEnSurbrillance_data();
     void ctrlClic_laCelluleCouranteResteEnSurbrillance();
     void traitDUnionConditionnel_visibleDansSaCase();
+    void molette_surLaListeDesPages_laisseLeFocusALaGrille();
 
 private:
     void Ouvre(const QByteArray& octets);
@@ -372,6 +375,24 @@ void TestPageVue::traitDUnionConditionnel_visibleDansSaCase()
     QCOMPARE(form->grd->model()->index(0, 17).data().toString(), QString::fromUtf16(u"ab\u00ADcd"));
     QCOMPARE(trait, ImageDesCaracteres(QByteArray("ab-cd")));
     QVERIFY(trait != ImageDesCaracteres(QByteArray("abcd")));
+}
+
+void TestPageVue::molette_surLaListeDesPages_laisseLeFocusALaGrille()
+{
+    Ouvre(OctetsCroissants(1000));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->grd->setFocus();
+    ListeDeroulante* cbo = form->cbo;
+    const QPointF centre = QRectF(cbo->rect()).center();
+    QWheelEvent molette(centre, cbo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    // Only the desktop's own wheel events give the focus: this one is delivered as
+    // theirs are, as QTest delivers its key events.
+    QSpontaneKeyEvent::setSpontaneous(&molette);
+    qApp->notify(cbo, &molette);
+    QCOMPARE(QApplication::focusWidget(), form->grd);
+    QCOMPARE(cbo->ListIndex(), 1);
+    VerifiePage(1, OctetsCroissants(1000));
 }
 
 QTEST_MAIN(TestPageVue)
