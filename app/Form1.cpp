@@ -108,6 +108,7 @@ void Form1::ConstruitPanneauPage()
     cbo = new ListeDeroulante(Frame3);
     cbo->setObjectName(QStringLiteral("cbo"));
     cbo->setModel(pages);
+    cbo->setRecherche([this](const QString& sTape) { return pages->PageCommencantPar(sTape); });
     cbo->setGeometry(RectDeTwips(2640, 180, 1395, 345));
     QPalette p = cbo->palette();
     p.setColor(QPalette::Text, CouleurBGR(couleurs::Offset));

@@ -86,6 +86,8 @@ ListeDeroulante* NouvelleListe(const char* nom, QRect geometrie, QWidget* parent
     liste->setObjectName(QLatin1String(nom));
     liste->setGeometry(geometrie);
     AppliqueTexteDeChamp(liste);
+    // Typing "4F" or "79" picks that entry, as in any list; 256 entries are read at once.
+    liste->setRecherche([liste](const QString& sTape) { return liste->findText(sTape, Qt::MatchStartsWith); });
     return liste;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ListeSurgissante.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
@@ -35,12 +36,28 @@ void ListeDeroulante::hidePopup()
 void ListeDeroulante::keyPressEvent(QKeyEvent* e)
 {
     // Qt's type-to-select compares the typed text with every entry in turn: seconds on a
-    // list of millions of pages. The arrows, Home, End, Space and F4 still work.
+    // list of millions of pages. Typed text goes to the list's own rule instead; the
+    // arrows, Home, End, Space and F4 work as in any list.
     if (e->key() != Qt::Key_Space && !e->text().isEmpty() && e->text().front().isPrint()) {
-        e->ignore();
+        if (!recherche) {
+            e->ignore();
+            return;
+        }
+        Cherche(e->text());
         return;
     }
     QComboBox::keyPressEvent(e);
+}
+
+void ListeDeroulante::Cherche(const QString& sFrappe)
+{
+    if (!depuisFrappe.isValid() || depuisFrappe.elapsed() > QApplication::keyboardInputInterval())
+        sTape.clear();
+    depuisFrappe.start();
+    sTape += sFrappe;
+    const int i = recherche(sTape);
+    if (i >= 0)
+        setCurrentIndex(i);
 }
 
 void ListeDeroulante::inputMethodEvent(QInputMethodEvent* e)

@@ -7,6 +7,7 @@
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
+#include "view/ModelePages.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,6 +70,9 @@ private Q_SLOTS:
     void ctrlClic_laCelluleCouranteResteEnSurbrillance();
     void traitDUnionConditionnel_visibleDansSaCase();
     void molette_surLaListeDesPages_laisseLeFocusALaGrille();
+    void pageCommencantPar_data();
+    void pageCommencantPar();
+    void chiffresTapes_choisissentLaPage();
 
 private:
     void Ouvre(const QByteArray& octets);
@@ -393,6 +397,56 @@ void TestPageVue::molette_surLaListeDesPages_laisseLeFocusALaGrille()
     QCOMPARE(QApplication::focusWidget(), form->grd);
     QCOMPARE(cbo->ListIndex(), 1);
     VerifiePage(1, OctetsCroissants(1000));
+}
+
+void TestPageVue::pageCommencantPar_data()
+{
+    // On the longest page list, that of a file of 2^31 - 1 bytes.
+    QTest::addColumn<QString>("sChiffres");
+    QTest::addColumn<int>("page");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("00001") << "00001" << 0x10;
+    QTest::newRow("00001B") << "00001B" << 0x1B;
+    QTest::newRow("00001b") << "00001b" << 0x1B;
+    QTest::newRow("1B, loin") << "1B" << 0x1B0000;
+    QTest::newRow("7 chiffres finis par 0") << "0000010" << 1;
+    QTest::newRow("7 chiffres finis par 1") << "0000001" << -1;
+    QTest::newRow("8 chiffres, une page") << "00000100" << 1;
+    QTest::newRow("8 chiffres, dans une page") << "00000110" << -1;
+    QTest::newRow("la derniere page") << "7FFFFF00" << 8388607;
+    QTest::newRow("7F") << "7F" << 0x7F0000;
+    QTest::newRow("au-dela du fichier") << "8" << -1;
+    QTest::newRow("9 chiffres") << "000000000" << -1;
+    QTest::newRow("pas hexadecimal") << "00G" << -1;
+    QTest::newRow("blanc") << " " << -1;
+}
+
+void TestPageVue::pageCommencantPar()
+{
+    QFETCH(QString, sChiffres);
+    QFETCH(int, page);
+    ModelePages pages;
+    pages.Remplit(2147483647);
+    QCOMPARE(pages.PageCommencantPar(sChiffres), page);
+    if (page >= 0)
+        QVERIFY(pages.index(page).data().toString().startsWith(sChiffres.toUpper()));
+}
+
+void TestPageVue::chiffresTapes_choisissentLaPage()
+{
+    const QByteArray octets = OctetsCroissants(0x2000);
+    Ouvre(octets);
+    QApplication::setKeyboardInputInterval(10000);
+    form->cbo->setFocus();
+    QTest::keyClicks(form->cbo, QStringLiteral("00001"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001000"));
+    VerifiePage(0x10, octets);
+    QTest::keyClicks(form->cbo, QStringLiteral("b"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001B00"));
+    VerifiePage(0x1B, octets);
+    // 00001BF begins no entry: nothing changes.
+    QTest::keyClicks(form->cbo, QStringLiteral("F"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001B00"));
 }
 
 QTEST_MAIN(TestPageVue)
