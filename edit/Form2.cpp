@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
 #include "platform/Couleurs.h"
+#include "platform/FlechesOptions.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/Twips.h"
@@ -152,6 +153,7 @@ void Form2::RelieEvenements()
     relieOption(optHex, &Form2::optHex_Click);
     relieOption(optAsc, &Form2::optAsc_Click);
     relieOption(optCar, &Form2::optCar_Click);
+    new FlechesOptions({optHex, optAsc, optCar}, this);
 }
 
 void Form2::Form_Load()

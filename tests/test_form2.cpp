@@ -46,6 +46,8 @@ private Q_SLOTS:
     void touchesSansEffet_data();
     void touchesSansEffet();
     void deuxOuvertures();
+    void options_flechesCommeUnClic_data();
+    void options_flechesCommeUnClic();
     void listes_texteTape_data();
     void listes_texteTape();
 
@@ -497,6 +499,50 @@ void TestForm2::deuxOuvertures()
     });
     QCOMPARE(nSeconde, 1);
     QVERIFY(AucunForm2());
+}
+
+void TestForm2::options_flechesCommeUnClic_data()
+{
+    // The key is pressed on the focused option button; the option that follows is
+    // selected and its option step runs as for a click: its field alone enabled and
+    // focused, the character's whole text selected.
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<int>("arrivee");
+    QTest::newRow("Hexa, bas") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Hexa, droite") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Ascii, bas") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Ascii, haut") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Caractere, gauche") << 2 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Caractere, haut") << 2 << int(Qt::Key_Up) << 1;
+}
+
+void TestForm2::options_flechesCommeUnClic()
+{
+    QFETCH(int, depart);
+    QFETCH(int, cle);
+    QFETCH(int, arrivee);
+    const int n = OuvreSur(0x41, [&](Form2& d) {
+        const QList<QRadioButton*> tOptions{d.optHex, d.optAsc, d.optCar};
+        const QList<QWidget*> tChamps{d.cboHex, d.cboAsc, d.txtCar};
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        tOptions[depart]->click();
+        tOptions[depart]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), tOptions[depart]);
+        QTest::keyClick(tOptions[depart], Qt::Key(cle));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tOptions[i]->isChecked(), i == arrivee);
+            QCOMPARE(tChamps[i]->isEnabled(), i == arrivee);
+        }
+        QCOMPARE(QApplication::focusWidget(), tChamps[arrivee]);
+        if (arrivee == 2)
+            QCOMPARE(d.txtCar->selectedText(), QStringLiteral("A"));
+        const Etat e = EtatDe(d);
+        QCOMPARE(e.sHex, QStringLiteral("41"));
+        QCOMPARE(e.sAsc, QStringLiteral("65"));
+        QCOMPARE(e.sCar, QStringLiteral("A"));
+    });
+    QCOMPARE(n, 1);
 }
 
 void TestForm2::listes_texteTape_data()
