@@ -17,7 +17,8 @@ public:
     static constexpr int cdlOFNHideReadOnly = 0x4;
     static constexpr int cdlOFNExplorer = 0x80000;
 
-    DialogueFichier(ChoixFichier& choix, QWidget* parent) : choix(choix), parent(parent) {}
+    // The first dialog starts in the user's home folder.
+    DialogueFichier(ChoixFichier& choix, QWidget* parent);
 
     bool CancelError = false;
     int Flags = 0;
@@ -40,13 +41,10 @@ private:
 
     ChoixFichier& choix;
     QWidget* parent;
+    QString sDossier;
 };
 
-// "description|pattern" pairs as Qt name filters. A pattern is matched as on Windows,
-// where "*.*" takes every name, also one without a dot; the description is shown as
-// written.
-QStringList FiltresQt(const QString& sFiltre);
-
 // Sets up Qt's own file dialog (never a native one, so it looks and behaves alike
-// everywhere) from the component's members.
+// everywhere) from the component's members. Each type shows its description as written
+// and lists the files that its patterns match literally, whatever their characters.
 void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement);
