@@ -86,6 +86,8 @@ void Form1::ConstruitFenetre()
                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
                    & ~Qt::WindowMaximizeButtonHint);
     AppliqueFond(this);
+    // A file dropped from a file manager opens (files/Depot.cpp).
+    setAcceptDrops(true);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -49,6 +49,8 @@ public:
 
     // Files (files/).
     void OuvreFichier();
+    // Opens a file dropped on the window as "Ouvrir..." opens the file chosen in its dialog.
+    void OuvreFichierDepose(const QString& sChemin);
     void Enregistre();
     enum class Suite { Continuer, Arreter };
     // The unsaved-changes prompt in front of opening and closing.
@@ -100,6 +102,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void ConstruitFenetre();

@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -110,6 +111,8 @@ void DialogueFichier::Prepare(const QString& sTitre, const QString& sFiltre)
 
 bool DialogueFichier::ShowOpen()
 {
+    if (cheminDonne)
+        return Termine(std::exchange(cheminDonne, std::nullopt));
     return Termine(choix.ChoisitOuverture(parent, Demande()));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFileDialog;
 class QWidget;
 
@@ -33,6 +35,11 @@ public:
     // (a save dialog's concern only), and an empty name field.
     void Prepare(const QString& sTitre, const QString& sFiltre);
     bool ShowOpen();
+    // A file given to the open command otherwise than through its dialog (dropped on the
+    // window): until forgotten, the next ShowOpen answers with it at once, without a
+    // dialog, as if the user had chosen it.
+    void DonneChoix(const QString& sChemin) { cheminDonne = sChemin; }
+    void OublieChoix() { cheminDonne.reset(); }
     bool ShowSave();
 
 private:
@@ -42,6 +49,7 @@ private:
     ChoixFichier& choix;
     QWidget* parent;
     QString sDossier;
+    std::optional<QString> cheminDonne;
 };
 
 // Sets up Qt's own file dialog (never a native one, so it looks and behaves alike
