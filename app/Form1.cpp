@@ -21,11 +21,13 @@ namespace {
 constexpr int nLargeurClient = 11535;
 constexpr int nHauteurClient = 5955;
 
-QGroupBox* NouveauCadre(const char* nom, QRect geometrie, QWidget* parent)
+QGroupBox* NouveauCadre(const char* nom, QRect geometrie, QWidget* parent, QStyle* style)
 {
     auto* cadre = new QGroupBox(parent);
     cadre->setObjectName(QLatin1String(nom));
     cadre->setGeometry(geometrie);
+    if (style)
+        cadre->setStyle(style);
     return cadre;
 }
 
@@ -94,6 +96,7 @@ void Form1::ConstruitFenetre()
     client->setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient));
     client->setFont(PoliceFixe());
     setCentralWidget(client);
+    styleCadres = NouveauStyleDeCadre(this);
     ConstruitPanneauPage();
     ConstruitPanneauValeur();
     ConstruitPanneauFichier();
@@ -104,7 +107,7 @@ void Form1::ConstruitFenetre()
 
 void Form1::ConstruitPanneauPage()
 {
-    Frame3 = NouveauCadre("Frame3", RectDeTwips(60, 0, 4155, 915), centralWidget());
+    Frame3 = NouveauCadre("Frame3", RectDeTwips(60, 0, 4155, 915), centralWidget(), styleCadres);
     Label8 = NouvelleEtiquette("Label8", QStringLiteral("Offset de la grille"), 120, 240, Frame3);
     pages = new ModelePages(this);
     cbo = new ListeDeroulante(Frame3);
@@ -122,7 +125,7 @@ void Form1::ConstruitPanneauPage()
 
 void Form1::ConstruitPanneauValeur()
 {
-    Frame4 = NouveauCadre("Frame4", RectDeTwips(4320, 0, 2235, 915), centralWidget());
+    Frame4 = NouveauCadre("Frame4", RectDeTwips(4320, 0, 2235, 915), centralWidget(), styleCadres);
     Label4 = NouvelleEtiquette("Label4", QStringLiteral("Valeur Ascii"), 120, 240, Frame4);
     lblAsc = NouvelleEtiquette("lblAsc", QString(), 1740, 240, Frame4);
     Label5 = NouvelleEtiquette("Label5", QStringLiteral("Caractère"), 120, 540, Frame4);
@@ -131,7 +134,7 @@ void Form1::ConstruitPanneauValeur()
 
 void Form1::ConstruitPanneauFichier()
 {
-    Frame2 = NouveauCadre("Frame2", RectDeTwips(6660, 0, 4815, 915), centralWidget());
+    Frame2 = NouveauCadre("Frame2", RectDeTwips(6660, 0, 4815, 915), centralWidget(), styleCadres);
     Label1 = NouvelleEtiquette("Label1", QStringLiteral("Fichier"), 120, 240, Frame2);
     lblFichier = NouvelleEtiquette("lblFichier", QString(), 1140, 240, Frame2);
     Label2 = NouvelleEtiquette("Label2", QStringLiteral("Taille"), 120, 540, Frame2);
@@ -140,7 +143,7 @@ void Form1::ConstruitPanneauFichier()
 
 void Form1::ConstruitPanneauGrille()
 {
-    Frame1 = NouveauCadre("Frame1", RectDeTwips(60, 900, 11415, 4995), centralWidget());
+    Frame1 = NouveauCadre("Frame1", RectDeTwips(60, 900, 11415, 4995), centralWidget(), styleCadres);
     grd = new Grille(Frame1);
     grd->setObjectName(QStringLiteral("grd"));
     grd->setGeometry(RectDeTwips(120, 240, 11175, 4615));

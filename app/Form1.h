@@ -14,6 +14,7 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+class QStyle;
 class Etiquette;
 class Grille;
 class ListeDeroulante;
@@ -128,4 +129,5 @@ private:
     std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
+    QStyle* styleCadres = nullptr;
 };

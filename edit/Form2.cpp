@@ -112,6 +112,8 @@ void Form2::ConstruitFenetre()
     Frame1 = new QGroupBox(QStringLiteral("Nouvelle valeur"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(RectDeTwips(60, 60, 2955, 1695));
+    if (QStyle* style = NouveauStyleDeCadre(this))
+        Frame1->setStyle(style);
     ConstruitChamps();
     setTabOrder(cboHex, optHex);
     setTabOrder(optHex, optAsc);
