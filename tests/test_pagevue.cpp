@@ -335,29 +335,39 @@ void TestPageVue::sansPageSelectionnee_rienNeCasse()
 
 void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance_data()
 {
-    QTest::addColumn<bool>("bClavier");
-    QTest::newRow("Ctrl+clic") << false;
-    QTest::newRow("Ctrl+Espace") << true;
+    // Gestures with Ctrl held, from the cell of row 3, column 4 (offset 0x23): the current
+    // cell afterwards, alone selected.
+    QTest::addColumn<QString>("sGeste");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QString>("sOffset");
+    QTest::newRow("Ctrl+clic sur la cellule") << "clic" << 3 << 4 << "00000023";
+    QTest::newRow("Ctrl+Espace") << "Espace" << 3 << 4 << "00000023";
+    QTest::newRow("Ctrl+clic sur une autre") << "autre" << 2 << 7 << "00000016";
+    QTest::newRow("Ctrl+bas") << "bas" << 4 << 4 << "00000033";
 }
 
 void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance()
 {
-    QFETCH(bool, bClavier);
+    QFETCH(QString, sGeste);
+    QFETCH(int, ligne);
+    QFETCH(int, colonne);
+    QFETCH(QString, sOffset);
     Ouvre(OctetsCroissants(300));
     CliqueCellule(form->grd, 3, 4);
     Grille* grd = form->grd;
-    const QModelIndex courante = grd->model()->index(2, 4);
-    QVERIFY(grd->selectionModel()->isSelected(courante));
-    if (bClavier) {
-        QTest::keyClick(grd, Qt::Key_Space, Qt::ControlModifier);
-    } else {
-        const QPoint centre = grd->visualRect(courante).center();
-        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
-    }
+    QVERIFY(grd->selectionModel()->isSelected(grd->model()->index(2, 4)));
+    const auto centre = [grd](int r, int c) { return grd->visualRect(grd->model()->index(r - 1, c)).center(); };
+    if (sGeste == u"clic")
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(3, 4));
+    else if (sGeste == u"autre")
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(2, 7));
+    else
+        QTest::keyClick(grd, sGeste == u"bas" ? Qt::Key_Down : Qt::Key_Space, Qt::ControlModifier);
+    const QModelIndex courante = grd->model()->index(ligne - 1, colonne);
     QCOMPARE(grd->currentIndex(), courante);
-    QVERIFY(grd->selectionModel()->isSelected(courante));
-    QCOMPARE(grd->selectionModel()->selectedIndexes().size(), 1);
-    VerifieLabels(QStringLiteral("00000023"), QStringLiteral("35"), QStringLiteral("#"));
+    QCOMPARE(grd->selectionModel()->selectedIndexes(), QModelIndexList{courante});
+    QCOMPARE(form->lblOffset->Caption(), sOffset);
 }
 
 // The character column of a one-row document, as painted.
