@@ -32,10 +32,10 @@
 
 namespace {
 
-// Types keys as the user does, through the X server; returns once xdotool has sent them.
-void Tape(const QStringList& tTouches)
+// Types a key as the user does, through the X server; returns once xdotool has sent it.
+void Tape(const QString& sTouche)
 {
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + tTouches), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), sTouche}), 0);
 }
 
 // Presses Enter now and releases it a moment later, while the program goes on: the
@@ -206,7 +206,7 @@ void TestBureauX11::entree_apresUnDialogue_nOuvrePasLaModification()
     QTest::qWait(600);
     QCOMPARE(gardien.nOuvertures, 0);
     // Enter pressed and released on the grid still edits its byte.
-    Tape({QStringLiteral("Return")});
+    Tape(QStringLiteral("Return"));
     QTRY_COMPARE(gardien.nOuvertures, 1);
 }
 
@@ -236,16 +236,24 @@ void TestBureauX11::menus_auClavier()
     QFETCH(QString, sActif);
     QFETCH(bool, bCalculatrice);
     QCOMPARE(QApplication::focusWidget(), form->grd);
+    // Each key once the one before has had its effect: a key typed before the menu has
+    // opened would reach the grid.
     for (const QString& sTouche : tTouches) {
-        Tape({sTouche});
-        QTest::qWait(100);
+        Tape(sTouche);
+        QTest::qWait(200);
     }
-    QWidget* ouvert = QApplication::activePopupWidget();
-    QCOMPARE(ouvert ? ouvert->objectName() : QString(), sOuvert);
-    const QAction* actif = form->menuBar()->activeAction();
-    QCOMPARE(actif && actif->menu() ? actif->menu()->objectName() : QString(), sActif);
-    QCOMPARE(!scriptee.lanceur.tCherches.isEmpty(), bCalculatrice);
-    if (ouvert)
+    const auto nomOuvert = [] {
+        const QWidget* ouvert = QApplication::activePopupWidget();
+        return ouvert ? ouvert->objectName() : QString();
+    };
+    const auto nomActif = [this] {
+        const QAction* actif = form->menuBar()->activeAction();
+        return actif && actif->menu() ? actif->menu()->objectName() : QString();
+    };
+    QTRY_COMPARE(nomOuvert(), sOuvert);
+    QTRY_COMPARE(nomActif(), sActif);
+    QTRY_COMPARE(!scriptee.lanceur.tCherches.isEmpty(), bCalculatrice);
+    if (QWidget* ouvert = QApplication::activePopupWidget())
         ouvert->close();
 }
 
