@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,15 @@ namespace {
 void Tape(const QString& sTouche)
 {
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), sTouche}), 0);
+}
+
+// Whether the X server sends the keyboard to the window: the program may already count
+// it active while the window manager has not yet handed it the focus back.
+bool FocusDuServeurSur(const QWidget* fenetre)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    return xdotool.waitForFinished() && xdotool.readAllStandardOutput().trimmed().toULongLong() == fenetre->winId();
 }
 
 // Presses Enter now and releases it a moment later, while the program goes on: the
@@ -67,7 +77,7 @@ private:
 };
 
 // Runs the action on the modal dialog of type T that the next call opens, once the
-// window manager has made it the active window.
+// window manager has given it the keyboard.
 template <typename T>
 void SurLeDialogue(QObject* contexte, std::function<void(T&)> action)
 {
@@ -75,7 +85,7 @@ void SurLeDialogue(QObject* contexte, std::function<void(T&)> action)
         T* dialogue = nullptr;
         const bool bActif = QTest::qWaitFor([&dialogue] {
             dialogue = qobject_cast<T*>(QApplication::activeModalWidget());
-            return dialogue && dialogue->isActiveWindow();
+            return dialogue && dialogue->isActiveWindow() && FocusDuServeurSur(dialogue);
         });
         QVERIFY(dialogue);
         QVERIFY(bActif);
@@ -111,6 +121,7 @@ private Q_SLOTS:
     void entree_apresUnDialogue_nOuvrePasLaModification();
     void menus_auClavier_data();
     void menus_auClavier();
+    void form2_flechesSurLesOptions();
     void placement();
     void pixels_fondCadresEtEtiquettes();
 
@@ -206,6 +217,7 @@ void TestBureauX11::entree_apresUnDialogue_nOuvrePasLaModification()
     QTest::qWait(600);
     QCOMPARE(gardien.nOuvertures, 0);
     // Enter pressed and released on the grid still edits its byte.
+    QTRY_VERIFY(FocusDuServeurSur(form.get()));
     Tape(QStringLiteral("Return"));
     QTRY_COMPARE(gardien.nOuvertures, 1);
 }
@@ -236,6 +248,7 @@ void TestBureauX11::menus_auClavier()
     QFETCH(QString, sActif);
     QFETCH(bool, bCalculatrice);
     QCOMPARE(QApplication::focusWidget(), form->grd);
+    QTRY_VERIFY(FocusDuServeurSur(form.get()));
     // Each key once the one before has had its effect: a key typed before the menu has
     // opened would reach the grid.
     for (const QString& sTouche : tTouches) {
@@ -255,6 +268,30 @@ void TestBureauX11::menus_auClavier()
     QTRY_COMPARE(!scriptee.lanceur.tCherches.isEmpty(), bCalculatrice);
     if (QWidget* ouvert = QApplication::activePopupWidget())
         ouvert->close();
+}
+
+void TestBureauX11::form2_flechesSurLesOptions()
+{
+    // Down on the focused "Hexa" selects "Ascii" and sends the focus to its list, as a
+    // click would; Down again then turns that list.
+    Ouvre();
+    bool bVu = false;
+    SurLeDialogue<Form2>(form.get(), [&](Form2& d) {
+        d.optHex->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.optHex));
+        Tape(QStringLiteral("Down"));
+        QTRY_VERIFY(d.optAsc->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), d.cboAsc);
+        QVERIFY(d.cboAsc->isEnabled() && !d.cboHex->isEnabled() && !d.txtCar->isEnabled());
+        Tape(QStringLiteral("Down"));
+        QTRY_COMPARE(d.cboAsc->Text(), QStringLiteral("1"));
+        QCOMPARE(d.cboHex->Text(), QStringLiteral("01"));
+        bVu = true;
+        d.close();
+    });
+    form->mnuModifier->trigger();
+    QVERIFY(bVu);
+    QCOMPARE(form->sHexa, QStringLiteral("01"));
 }
 
 void TestBureauX11::placement()
