@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,8 +88,12 @@ void SurLeDialogue(QObject* contexte, std::function<void(T&)> action)
             dialogue = qobject_cast<T*>(QApplication::activeModalWidget());
             return dialogue && dialogue->isActiveWindow() && FocusDuServeurSur(dialogue);
         });
-        QVERIFY(dialogue);
-        QVERIFY(bActif);
+        if (!dialogue || !bActif) {
+            // Closed, so that the command waiting behind it ends and the test fails.
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            QFAIL("le dialogue attendu n'a pas reçu le clavier");
+        }
         action(*dialogue);
     });
 }
@@ -163,7 +168,7 @@ void TestBureauX11::cleanup()
     scriptee.lanceur.tCherches.clear();
 }
 
-// Opens the file through the real open dialog, accepted by a click of its button.
+// Opens the file through the real open dialog, accepted without a key.
 void TestBureauX11::Ouvre()
 {
     SurLeDialogue<QFileDialog>(form.get(), [this](QFileDialog& d) {
@@ -277,6 +282,7 @@ void TestBureauX11::form2_flechesSurLesOptions()
     Ouvre();
     bool bVu = false;
     SurLeDialogue<Form2>(form.get(), [&](Form2& d) {
+        const auto fermeture = qScopeGuard([&d] { d.close(); });
         d.optHex->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.optHex));
         Tape(QStringLiteral("Down"));
@@ -287,7 +293,6 @@ void TestBureauX11::form2_flechesSurLesOptions()
         QTRY_COMPARE(d.cboAsc->Text(), QStringLiteral("1"));
         QCOMPARE(d.cboHex->Text(), QStringLiteral("01"));
         bVu = true;
-        d.close();
     });
     form->mnuModifier->trigger();
     QVERIFY(bVu);
@@ -363,10 +368,10 @@ void TestBureauX11::pixels_fondCadresEtEtiquettes()
     // The new-value dialog's frame, on the byte of the grid's current cell.
     bool bVu = false;
     SurLeDialogue<Form2>(form.get(), [&](Form2& d) {
+        const auto fermeture = qScopeGuard([&d] { d.close(); });
         QTest::qWait(200);
         VerifieFond(d.Frame1);
         bVu = true;
-        d.close();
     });
     form->mnuModifier->trigger();
     QVERIFY(bVu);
