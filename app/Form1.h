@@ -14,6 +14,7 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+class QStyle;
 class Etiquette;
 class Grille;
 class ListeDeroulante;
@@ -49,6 +50,8 @@ public:
 
     // Files (files/).
     void OuvreFichier();
+    // Opens a file dropped on the window as "Ouvrir..." opens the file chosen in its dialog.
+    void OuvreFichierDepose(const QString& sChemin);
     void Enregistre();
     enum class Suite { Continuer, Arreter };
     // The unsaved-changes prompt in front of opening and closing.
@@ -100,6 +103,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void ConstruitFenetre();
@@ -110,6 +115,7 @@ private:
     void NommePourLecteurs();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
+    void RelieToucheMenus();
     void FixeTailleEtCentre();
     void RelieEvenements();
     void RelieFinDeSession();
@@ -124,4 +130,5 @@ private:
     std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
+    QStyle* styleCadres = nullptr;
 };

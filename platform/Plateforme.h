@@ -18,6 +18,7 @@ struct DemandeFichier
     QString sFiltre; // "description|pattern|description|pattern..."
     int nFlags = 0;
     QString sNomInitial;
+    QString sDossier; // the folder the dialog starts in
 };
 
 class ChoixFichier
