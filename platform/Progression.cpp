@@ -27,13 +27,21 @@ bool Progression::Avance(qint64 nFaits, qint64 nTotal)
     // Whole percents: the bar repaints at most a hundred times, however many blocks.
     dialogue->setValue(nTotal > 0 ? static_cast<int>(nFaits * nPas / nTotal) : nPas);
     QCoreApplication::processEvents();
-    bAnnulee = bAnnulee || dialogue->wasCanceled();
+    bAnnulee = bAnnulable && (bAnnulee || dialogue->wasCanceled());
     return !bAnnulee;
 }
 
 std::function<bool(qint64, qint64)> Progression::Suivi()
 {
     return [this](qint64 nFaits, qint64 nTotal) { return Avance(nFaits, nTotal); };
+}
+
+void Progression::InterditAnnulation()
+{
+    bAnnulable = false;
+    bAnnulee = false;
+    if (dialogue)
+        dialogue->setCancelButton(nullptr);
 }
 
 void Progression::Termine()
@@ -43,7 +51,8 @@ void Progression::Termine()
 
 void Progression::Montre()
 {
-    dialogue = std::make_unique<QProgressDialog>(sTexte, QStringLiteral("Annuler"), 0, nPas, parent);
+    dialogue = std::make_unique<QProgressDialog>(sTexte, bAnnulable ? QStringLiteral("Annuler") : QString(), 0, nPas,
+                                                 parent);
     dialogue->setWindowTitle(QStringLiteral("Byteloupe"));
     dialogue->setWindowModality(Qt::WindowModal);
     // Shown now and kept until the work ends, whatever the value says.

@@ -42,9 +42,16 @@ QByteArray OctetsAnciens(int n)
     return octets;
 }
 
-QString Ecrit(const QString& sChemin, const QByteArray& octets, const SuiviEcriture& suivi = {})
+using Avance = std::function<bool(qint64 nEcrits, qint64 nTotal)>;
+
+QString Ecrit(const QString& sChemin, const QByteArray& octets, const Avance& avance = {})
 {
-    return EcritOctets(sChemin, reinterpret_cast<const std::uint8_t*>(octets.constData()), octets.size(), suivi);
+    DemandeEcriture demande;
+    demande.sChemin = sChemin;
+    demande.pOctets = reinterpret_cast<const std::uint8_t*>(octets.constData());
+    demande.nTaille = octets.size();
+    demande.suivi.avance = avance;
+    return EcritFichier(demande).sRaison;
 }
 
 struct stat Etat(const QString& sChemin)
@@ -348,7 +355,7 @@ void TestEcriture::refus_data()
     QTest::newRow("un dossier") << "dossier" << "c'est un dossier";
     QTest::newRow("un tube nommé") << "tube" << "ce n'est pas un fichier ordinaire";
     QTest::newRow("dossier absent") << "absent" << "dossier introuvable";
-    QTest::newRow("boucle de liens") << "boucle" << "trop de liens symboliques";
+    QTest::newRow("boucle de liens") << "boucle" << "trop de liens symboliques, ou lien refusé par le système";
 }
 
 void TestEcriture::refus()
@@ -451,7 +458,8 @@ void TestEcriture::panneEnCoursDEcriture()
 
 void TestEcriture::disquePlein_data()
 {
-    // On a tmpfs of 64 KiB; in place, the folder is closed to the writer.
+    // On a tmpfs of 64 KiB whose root is not sticky; in place, the folder is closed to
+    // the writer.
     QTest::addColumn<int>("nAncienne");
     QTest::addColumn<int>("nNouvelle");
     QTest::addColumn<bool>("bSurPlace");
@@ -477,7 +485,7 @@ void TestEcriture::disquePlein()
         [&] {
             const QByteArray sPetitC = QFile::encodeName(sPetit);
             if (!PrendEspaceDeMontage() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount("tmpfs", sPetitC.constData(), "tmpfs", 0, "size=64k") != 0)
+                || ::mount("tmpfs", sPetitC.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
                 return Saut(QStringLiteral("a private mount namespace with a tmpfs is not permitted here (%1)")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
             if (!EcritFichier(sCible, OctetsAnciens(nAncienne)))

@@ -34,15 +34,15 @@ mode_t Droits(const QString& sChemin)
 }
 
 // A desktop session as the close handling meets it, with scripted leave to interact.
-struct SessionScriptee
+struct SessionScriptee : SessionDeBureau
 {
     bool bInteractionPermise = true;
     int nAnnulations = 0;
     int nLiberations = 0;
 
-    bool allowsInteraction() { return bInteractionPermise; }
-    void cancel() { ++nAnnulations; }
-    void release() { ++nLiberations; }
+    bool allowsInteraction() override { return bInteractionPermise; }
+    void cancel() override { ++nAnnulations; }
+    void release() override { ++nLiberations; }
 };
 
 } // namespace

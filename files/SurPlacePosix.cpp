@@ -1,0 +1,89 @@
+#include "files/SurPlacePosix.h"
+
+#include "files/DescripteurPosix.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool IntactDepuisLecture(const struct stat& etat, const DemandeEcriture& demande)
+{
+    const IdentiteFichier* lue = demande.pIdentiteLue;
+    return lue && demande.pModifs && lue->nVolume == etat.st_dev && lue->nIndex == etat.st_ino
+        && lue->nTaille == etat.st_size && lue->nTaille == demande.nTaille
+        && lue->nModification == qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+}
+
+void RetireAnnulation(const DemandeEcriture& demande)
+{
+    if (demande.suivi.plusDAnnulation)
+        demande.suivi.plusDAnnulation();
+}
+
+ResultatEcriture Synchronise(int fd)
+{
+    return ::fsync(fd) == 0 ? ResultatEcriture() : EchecSysteme(errno, true);
+}
+
+// Each run of consecutive changed offsets in one write.
+ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
+{
+    std::vector<std::int32_t> tOffsets(demande.pModifs->begin(), demande.pModifs->end());
+    std::sort(tOffsets.begin(), tOffsets.end());
+    RetireAnnulation(demande);
+    for (std::size_t i = 0; i < tOffsets.size();) {
+        std::size_t j = i + 1;
+        while (j < tOffsets.size() && tOffsets[j] == tOffsets[j - 1] + 1)
+            ++j;
+        const qint64 nDebut = tOffsets[i];
+        qint64 nFaits = 0;
+        if (const int nErreur = EcritA(fd, demande.pOctets + nDebut, qint64(j - i), nDebut, &nFaits))
+            return EchecSysteme(nErreur, i > 0 || nFaits > 0);
+        i = j;
+    }
+    return Synchronise(fd);
+}
+
+// A file system that cannot reserve room is written without; a failed reservation may
+// have lengthened the file, whose old length is put back.
+ResultatEcriture ReserveEspace(int fd, off_t nAncienneTaille, qint64 nTaille)
+{
+    if (nTaille == 0 || ::fallocate(fd, 0, 0, nTaille) == 0 || errno == EOPNOTSUPP)
+        return {};
+    const int nErreur = errno;
+    return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno);
+}
+
+ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcriture& demande)
+{
+    if (ResultatEcriture r = ReserveEspace(fd, etat.st_size, demande.nTaille); !r.Reussi())
+        return r;
+    RetireAnnulation(demande);
+    for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
+        const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
+        qint64 nFaits = 0;
+        if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
+            return EchecSysteme(nErreur, nEcrits + nFaits > 0);
+        PousseVersLeDisque(fd, nEcrits, nBloc);
+        nEcrits += nBloc;
+        if (demande.suivi.avance)
+            demande.suivi.avance(nEcrits, demande.nTaille);
+    }
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    if (demande.nTaille < etat.st_size && ::ftruncate(fd, demande.nTaille) != 0)
+        return EchecSysteme(errno, true);
+    return Synchronise(fd);
+}
+
+} // namespace
+
+ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande)
+{
+    return IntactDepuisLecture(etat, demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+}
