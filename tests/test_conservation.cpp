@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,6 +87,7 @@ class TestConservation : public QObject
 private Q_SLOTS:
     void garde_data();
     void garde();
+    void lienPlanteDansDossierCollant();
 };
 
 void TestConservation::garde_data()
@@ -166,6 +169,40 @@ void TestConservation::garde()
     QVERIFY(Donne(sDossier, {0, 0, 0755}));
     const QStringList tNoms = bDeuxNoms ? QStringList{"autre-nom.bin", "cible.bin"} : QStringList{"cible.bin"};
     QCOMPARE(Noms(sDossier), tNoms);
+}
+
+// Another user's link in a world-writable sticky folder (as /tmp) is not followed by
+// root: the system refuses it (fs.protected_symlinks), and the save says so.
+void TestConservation::lienPlanteDansDossierCollant()
+{
+    if (::geteuid() != 0)
+        QSKIP("planting another user's link and turning on the system's protection needs root");
+    QFile reglage(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    QVERIFY(reglage.open(QIODevice::ReadWrite));
+    const QByteArray sAvant = reglage.readAll().trimmed();
+    const auto remet = qScopeGuard([&] {
+        reglage.seek(0);
+        reglage.write(sAvant + '\n');
+    });
+    if (sAvant != "1" && (!reglage.seek(0) || reglage.write("1\n") != 2 || !reglage.flush()))
+        QSKIP("fs.protected_symlinks cannot be turned on here");
+    QTemporaryDir racine;
+    QVERIFY(racine.isValid());
+    QVERIFY(Donne(racine.path(), {0, 0, 0755}));
+    const QString sVictime = racine.filePath(QStringLiteral("victime.bin"));
+    const QString sPartage = racine.filePath(QStringLiteral("partage"));
+    const QString sLien = sPartage + QStringLiteral("/lien.bin");
+    QVERIFY(EcritFichier(sVictime, "à protéger"));
+    QVERIFY(QDir().mkdir(sPartage));
+    QVERIFY(Donne(sPartage, {0, 0, 01777}));
+    QCOMPARE(::symlink("../victime.bin", QFile::encodeName(sLien).constData()), 0);
+    QCOMPARE(::lchown(QFile::encodeName(sLien).constData(), nAutre, nAutre), 0);
+
+    const EcritureFaite faite = EcritCommeUtilisateur(sLien, OctetsCroissants(100), 0, 0);
+    QCOMPARE(faite.sRaison, QStringLiteral("accès refusé"));
+    QCOMPARE(LitTout(sVictime), QByteArray("à protéger"));
+    QVERIFY(QFileInfo(sLien).isSymLink());
+    QCOMPARE(Noms(sPartage), QStringList{"lien.bin"});
 }
 
 int main(int argc, char** argv)
