@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh desktop-file-utils appstream "$@"
+scripts/installe-dependances.sh desktop-file-utils appstream acl attr "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
