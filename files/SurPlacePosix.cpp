@@ -49,14 +49,19 @@ ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
     return Synchronise(fd);
 }
 
-// A file system that cannot reserve room is written without; a failed reservation may
-// have lengthened the file, whose old length is put back.
+// A failure before any byte was overwritten, after a reservation that may have
+// lengthened the file: its old length is put back, and the file is as it was.
+ResultatEcriture RemetTaille(int fd, off_t nAncienneTaille, int nErreur)
+{
+    return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno, true);
+}
+
+// A file system that cannot reserve room is written without.
 ResultatEcriture ReserveEspace(int fd, off_t nAncienneTaille, qint64 nTaille)
 {
     if (nTaille == 0 || ::fallocate(fd, 0, 0, nTaille) == 0 || errno == EOPNOTSUPP)
         return {};
-    const int nErreur = errno;
-    return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno);
+    return RemetTaille(fd, nAncienneTaille, errno);
 }
 
 ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcriture& demande)
@@ -68,7 +73,7 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
         const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
         qint64 nFaits = 0;
         if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
-            return EchecSysteme(nErreur, nEcrits + nFaits > 0);
+            return nEcrits + nFaits > 0 ? EchecSysteme(nErreur, true) : RemetTaille(fd, etat.st_size, nErreur);
         PousseVersLeDisque(fd, nEcrits, nBloc);
         nEcrits += nBloc;
         if (demande.suivi.avance)
