@@ -1,6 +1,7 @@
 #include "bench/MesureSauvegarde.h"
 
 #include "app/Form1.h"
+#include "bench/References.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 
@@ -59,30 +60,6 @@ qint64 Alloue(const QString& sChemin)
     return qint64(etat.st_blocks) * 512;
 }
 
-// The plainest durable replacement: one write() to a new file, fsync, rename over the
-// target, fsync of the folder.
-double RemplacementNu(const QString& sCible, const std::uint8_t* pOctets, qint64 nTaille)
-{
-    const QByteArray sNom = QFile::encodeName(sCible);
-    const QByteArray sDossier = QFile::encodeName(QFileInfo(sCible).path());
-    const QByteArray sTemporaire = sDossier + "/.nu.tmp";
-    bool bReussi = false;
-    const double d = Chronometre([&] {
-        const int fd = ::open(sTemporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        qint64 nEcrits = 0;
-        for (ssize_t n = 1; fd >= 0 && n > 0 && nEcrits < nTaille; nEcrits += n)
-            n = ::write(fd, pOctets + nEcrits, static_cast<std::size_t>(nTaille - nEcrits));
-        bReussi = nEcrits == nTaille && ::fsync(fd) == 0 && ::close(fd) == 0
-            && ::rename(sTemporaire.constData(), sNom.constData()) == 0;
-        const int fdDossier = ::open(sDossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        bReussi = bReussi && ::fsync(fdDossier) == 0;
-        ::close(fdDossier);
-    });
-    if (!bReussi)
-        Signale(QStringLiteral("remplacement nu échoué"));
-    return d;
-}
-
 // One byte changed, as the edit command leaves it.
 void ModifieOctet(Form1& form, std::int32_t o)
 {
@@ -114,7 +91,7 @@ void MesureRenommage(const QString& sDossier, FenetreDeTest& fenetre, std::vecto
 {
     Form1& form = fenetre.form;
     const QString sCible = sDossier + QStringLiteral("/cible-metadonnees.bin");
-    RemplacementNu(sCible, form.tOctets.Donnees(), form.tOctets.Taille());
+    EcritureNue(sCible, form.tOctets.Donnees(), form.tOctets.Taille(), true);
     if (!DonneMetadonnees(sCible))
         Signale(QStringLiteral("liste d'accès ou attribut refusé"));
     form.sFichierEnreg = sCible;
@@ -123,7 +100,7 @@ void MesureRenommage(const QString& sDossier, FenetreDeTest& fenetre, std::vecto
         ModifieOctet(form, form.tOctets.Taille() - 1);
         tForm1.push_back(Enregistre(form));
         ::sync();
-        tNu.push_back(RemplacementNu(sDossier + QStringLiteral("/nu.bin"), form.tOctets.Donnees(), form.tOctets.Taille()));
+        tNu.push_back(EcritureNue(sDossier + QStringLiteral("/nu.bin"), form.tOctets.Donnees(), form.tOctets.Taille(), true));
     }
     const double d = Mediane(tForm1);
     const double dNu = Mediane(tNu);

@@ -1,5 +1,5 @@
-#include "files/EcritureFichier.h"
 #include "files/IdentiteFichier.h"
+#include "tests/support/Ecrivain.h"
 #include "tests/support/Enfant.h"
 #include "tests/support/Fichiers.h"
 
@@ -63,14 +63,11 @@ ResultatEcriture Ecrit(const QString& sChemin, const QByteArray& octets, const s
                        const std::unordered_set<std::int32_t>& tModifs)
 {
     DemandeEcriture demande;
-    demande.sChemin = sChemin;
-    demande.pOctets = reinterpret_cast<const std::uint8_t*>(octets.constData());
-    demande.nTaille = octets.size();
     if (lue) {
         demande.pIdentiteLue = &*lue;
         demande.pModifs = &tModifs;
     }
-    return EcritFichier(demande);
+    return EcritOctets(sChemin, octets, demande);
 }
 
 } // namespace

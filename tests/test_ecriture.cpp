@@ -1,4 +1,4 @@
-#include "files/EcritureFichier.h"
+#include "tests/support/Ecrivain.h"
 #include "tests/support/Enfant.h"
 #include "tests/support/Fichiers.h"
 
@@ -42,11 +42,8 @@ using Avance = std::function<bool(qint64 nEcrits, qint64 nTotal)>;
 QString Ecrit(const QString& sChemin, const QByteArray& octets, const Avance& avance = {})
 {
     DemandeEcriture demande;
-    demande.sChemin = sChemin;
-    demande.pOctets = reinterpret_cast<const std::uint8_t*>(octets.constData());
-    demande.nTaille = octets.size();
     demande.suivi.avance = avance;
-    return EcritFichier(demande).sRaison;
+    return EcritOctets(sChemin, octets, demande).sRaison;
 }
 
 struct stat Etat(const QString& sChemin)

@@ -1,6 +1,5 @@
 #include "tests/support/Ecrivain.h"
 
-#include "files/EcritureFichier.h"
 #include "tests/support/Fichiers.h"
 
 #include <QCoreApplication>
@@ -11,24 +10,19 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-QString Ecrit(const QString& sCible, const QByteArray& octets)
+ResultatEcriture EcritOctets(const QString& sCible, const QByteArray& octets, DemandeEcriture demande)
 {
-    DemandeEcriture demande;
     demande.sChemin = sCible;
     demande.pOctets = reinterpret_cast<const std::uint8_t*>(octets.constData());
     demande.nTaille = octets.size();
-    return EcritFichier(demande).sRaison;
+    return EcritFichier(demande);
 }
-
-} // namespace
 
 int JoueEcrivainSiDemande(int argc, char** argv)
 {
     if (argc != 4 || std::strcmp(argv[1], "--ecrivain") != 0)
         return -1;
-    const QString sRaison = Ecrit(QFile::decodeName(argv[2]), LitTout(QFile::decodeName(argv[3])));
+    const QString sRaison = EcritOctets(QFile::decodeName(argv[2]), LitTout(QFile::decodeName(argv[3]))).sRaison;
     std::fputs(sRaison.toUtf8().constData(), stdout);
     return 0;
 }
@@ -37,7 +31,7 @@ EcritureFaite EcritCommeUtilisateur(const QString& sCible, const QByteArray& oct
                                     const QString& sGroupes)
 {
     if (nUid == 0)
-        return {true, Ecrit(sCible, octets)};
+        return {true, EcritOctets(sCible, octets).sRaison};
     QTemporaryFile source;
     if (!source.open() || source.write(octets) != octets.size() || !source.flush()
         || !source.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))

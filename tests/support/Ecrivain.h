@@ -1,7 +1,13 @@
 #pragma once
 
+#include "files/EcritureFichier.h"
+
 #include <QByteArray>
 #include <QString>
+
+// The writer on a test's bytes: octets saved to sCible, the rest of the request (its
+// progress, the file the bytes came from) as given.
+ResultatEcriture EcritOctets(const QString& sCible, const QByteArray& octets, DemandeEcriture demande = {});
 
 // Saves made by another user, by number: the test program runs itself again under
 // setpriv, in the writer's role, so that no account is needed. CI runs as root.
