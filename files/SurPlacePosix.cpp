@@ -1,6 +1,7 @@
 #include "files/SurPlacePosix.h"
 
 #include "files/DescripteurPosix.h"
+#include "files/IdentiteFichierPosix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,12 +12,15 @@
 
 namespace {
 
+// The open file is the one the document's bytes came from, unchanged since: same file,
+// same length, same time of last write. How a link led to it does not matter here.
 bool IntactDepuisLecture(const struct stat& etat, const DemandeEcriture& demande)
 {
     const IdentiteFichier* lue = demande.pIdentiteLue;
-    return lue && demande.pModifs && lue->nVolume == etat.st_dev && lue->nIndex == etat.st_ino
-        && lue->nTaille == etat.st_size && lue->nTaille == demande.nTaille
-        && lue->nModification == qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    const IdentiteFichier ouvert = IdentiteDe(etat);
+    return lue && demande.pModifs && lue->nVolume == ouvert.nVolume && lue->nIndex == ouvert.nIndex
+        && lue->nTaille == ouvert.nTaille && lue->nModification == ouvert.nModification
+        && ouvert.nTaille == demande.nTaille;
 }
 
 void RetireAnnulation(const DemandeEcriture& demande)
