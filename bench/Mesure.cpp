@@ -469,6 +469,8 @@ void Banc::MesureEnregistrement()
     const auto form1 = [&] {
         ModifieDernierOctet(form);
         form.sFichierEnreg = sCible;
+        // The bare write replaced the file since: no question about it.
+        form.fichierConnu.reset();
         ::sync();
         const double d = Chronometre([&] { form.mnuEnregistrer->trigger(); });
         if (form.bModifie)
