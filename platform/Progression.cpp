@@ -1,11 +1,39 @@
 #include "platform/Progression.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProgressDialog>
 
 namespace {
 
 constexpr int nPas = 100;
+
+// Keeps a dialog whose work can no longer be cancelled on screen: Échap and the close
+// box would only hide it, and leave the window behind it open to input during the work.
+class SansFermeture : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(objet, e);
+    }
+};
+
+void InterditFermeture(QProgressDialog& dialogue)
+{
+    dialogue.setCancelButton(nullptr);
+    dialogue.installEventFilter(new SansFermeture(&dialogue));
+}
 
 } // namespace
 
@@ -41,7 +69,7 @@ void Progression::InterditAnnulation()
     bAnnulable = false;
     bAnnulee = false;
     if (dialogue)
-        dialogue->setCancelButton(nullptr);
+        InterditFermeture(*dialogue);
 }
 
 void Progression::Termine()
@@ -51,8 +79,9 @@ void Progression::Termine()
 
 void Progression::Montre()
 {
-    dialogue = std::make_unique<QProgressDialog>(sTexte, bAnnulable ? QStringLiteral("Annuler") : QString(), 0, nPas,
-                                                 parent);
+    dialogue = std::make_unique<QProgressDialog>(sTexte, QStringLiteral("Annuler"), 0, nPas, parent);
+    if (!bAnnulable)
+        InterditFermeture(*dialogue);
     dialogue->setWindowTitle(QStringLiteral("Byteloupe"));
     dialogue->setWindowModality(Qt::WindowModal);
     // Shown now and kept until the work ends, whatever the value says.

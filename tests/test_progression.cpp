@@ -49,6 +49,12 @@ public:
             sBouton = annuler ? annuler->text() : QString();
             if (bAnnule && annuler)
                 QTest::mouseClick(annuler, Qt::LeftButton);
+            // Without the button, the other ways a user closes a dialog.
+            if (bAnnule && !annuler) {
+                QTest::keyClick(dialogue, Qt::Key_Escape);
+                dialogue->close();
+                bResteVisible = dialogue->isVisible();
+            }
         });
     }
 
@@ -57,6 +63,7 @@ public:
     QString sTitre;
     QString sBouton;
     bool bFenetreModale = false;
+    bool bResteVisible = false;
     QWidget* parent = nullptr;
 
 protected:
@@ -305,6 +312,7 @@ void TestProgression::surPlace_sansAnnuler()
 
     QCOMPARE(pilote->nMontres, 1);
     QCOMPARE(pilote->sBouton, QString());
+    QVERIFY(pilote->bResteVisible);
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     QCOMPARE(LitTout(sOuvert), octetsAttendus);
     QCOMPARE(LitTout(sAutreNom), octetsAttendus);
