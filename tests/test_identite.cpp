@@ -1,14 +1,20 @@
 #include "app/Form1.h"
 #include "platform/Couleurs.h"
 #include "platform/Grille.h"
+#include "platform/PlateformeQt.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <memory>
@@ -49,6 +55,8 @@ private Q_SLOTS:
     void apresEnregistrement_plusDeQuestion();
     void erreurInconnue_data();
     void erreurInconnue();
+    void boiteDeQt_data();
+    void boiteDeQt();
 
 private:
     QString Chemin(const QString& sNom) const { return fenetre->dossier.filePath(sNom); }
@@ -235,6 +243,52 @@ void TestIdentite::erreurInconnue()
     QVERIFY(plateforme->messages.tQuestions.isEmpty());
     QCOMPARE(LitTout(sExt), octetsAttendus);
     QVERIFY(!form->bModifie);
+}
+
+void TestIdentite::boiteDeQt_data()
+{
+    QTest::addColumn<QString>("sGeste");
+    QTest::addColumn<Reponse>("attendue");
+    QTest::newRow("Oui") << "Oui" << Reponse::Oui;
+    QTest::newRow("Non") << "Non" << Reponse::Non;
+    QTest::newRow("Entrée, le bouton par défaut") << "Entrée" << Reponse::Non;
+    QTest::newRow("Échap") << "Échap" << Reponse::Non;
+    QTest::newRow("case de fermeture") << "fermeture" << Reponse::Non;
+}
+
+// The question before replacing a changed file, as Qt shows it: only a deliberate
+// « Oui » replaces.
+void TestIdentite::boiteDeQt()
+{
+    QFETCH(QString, sGeste);
+    QFETCH(Reponse, attendue);
+    const QString sTexte = QStringLiteral("Le fichier « ext.bin » a été modifié par un autre programme depuis son "
+                                          "ouverture. Voulez-vous le remplacer ?");
+    bool bVue = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        bVue = true;
+        QCOMPARE(boite->icon(), QMessageBox::Warning);
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Byteloupe"));
+        QCOMPARE(boite->text(), sTexte);
+        QCOMPARE(boite->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::No));
+        if (sGeste == u"Oui")
+            boite->button(QMessageBox::Yes)->click();
+        else if (sGeste == u"Non")
+            boite->button(QMessageBox::No)->click();
+        else if (sGeste == u"Entrée")
+            QTest::keyClick(boite, Qt::Key_Return);
+        else if (sGeste == u"Échap")
+            QTest::keyClick(boite, Qt::Key_Escape);
+        else
+            boite->close();
+    });
+    BoiteMessageQt boite;
+    const Reponse reponse = boite.DemandeOuiNon(form, sTexte, QStringLiteral("Byteloupe"));
+    QVERIFY(bVue);
+    QCOMPARE(reponse, attendue);
 }
 
 QTEST_MAIN(TestIdentite)
