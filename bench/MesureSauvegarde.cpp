@@ -24,6 +24,9 @@ namespace {
 constexpr qint64 nMio = 1024 * 1024;
 constexpr qint64 nGio = 1024 * nMio;
 constexpr int nRepetitions = 5;
+// The disk's speed varies from one second to the next more than a save's own cost:
+// the rename row, held to 10 %, takes more runs.
+constexpr int nRepetitionsRenommage = 9;
 
 void Signale(const QString& s)
 {
@@ -96,11 +99,17 @@ void MesureRenommage(const QString& sDossier, FenetreDeTest& fenetre, std::vecto
         Signale(QStringLiteral("liste d'accès ou attribut refusé"));
     form.sFichierEnreg = sCible;
     std::vector<double> tForm1, tNu;
-    for (int i = 0; i < nRepetitions; ++i) {
+    // One untimed round of each first: the first save of a process pays for pages
+    // that it is the first to touch.
+    for (int i = -1; i < nRepetitionsRenommage; ++i) {
         ModifieOctet(form, form.tOctets.Taille() - 1);
-        tForm1.push_back(Enregistre(form));
+        const double d = Enregistre(form);
         ::sync();
-        tNu.push_back(EcritureNue(sDossier + QStringLiteral("/nu.bin"), form.tOctets.Donnees(), form.tOctets.Taille(), true));
+        const double dNu = EcritureNue(sDossier + QStringLiteral("/nu.bin"), form.tOctets.Donnees(), form.tOctets.Taille(), true);
+        if (i >= 0) {
+            tForm1.push_back(d);
+            tNu.push_back(dNu);
+        }
     }
     const double d = Mediane(tForm1);
     const double dNu = Mediane(tNu);

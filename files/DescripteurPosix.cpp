@@ -34,8 +34,9 @@ void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
     static_cast<void>(::sync_file_range(fd, nDebut, nBloc, SYNC_FILE_RANGE_WRITE));
-    if (nDebut >= nTailleBloc)
-        static_cast<void>(::sync_file_range(fd, nDebut - nTailleBloc, nTailleBloc,
+    const qint64 nRetard = nBlocsEnVol * nTailleBloc;
+    if (nDebut >= nRetard)
+        static_cast<void>(::sync_file_range(fd, nDebut - nRetard, nTailleBloc,
                                             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
                                                 | SYNC_FILE_RANGE_WAIT_AFTER));
 #else

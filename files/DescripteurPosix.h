@@ -31,9 +31,11 @@ constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
 // the bytes that reached the file before an error.
 int EcritA(int fd, const std::uint8_t* p, qint64 n, qint64 nPosition, qint64* pFaits = nullptr);
 
-// Sends the block just written on to the disk and waits for the one before it, so that
-// the progress shown is the disk's own and the closing fsync finds little left to do.
-// A failure here shows again in that fsync.
+// Sends the block just written on to the disk and waits for the one nBlocsEnVol
+// blocks before it, so that the progress shown is the disk's own and the closing fsync
+// finds little left to do, while the disk always has a few blocks queued. A failure
+// here shows again in that fsync.
+constexpr qint64 nBlocsEnVol = 4;
 void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc);
 
 ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
