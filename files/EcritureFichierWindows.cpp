@@ -1,6 +1,7 @@
 // The Windows implementation of EcritFichier, for now Qt's own replacement: every write
-// is checked for its whole length, but Qt does not report a failed sync of the new file,
-// keeps neither the access list nor the streams, and never writes in place.
+// is checked for its whole length, but Qt does not report a failed sync of the new file
+// and keeps neither the access list nor the streams. Where the folder takes no new file,
+// Qt writes the file directly, which cannot be undone.
 #include "files/EcritureFichier.h"
 
 #include <QFileInfo>
@@ -28,6 +29,7 @@ ResultatEcriture EcritFichier(const DemandeEcriture& demande)
     if (info.exists() && !info.isWritable())
         return Echec(QStringLiteral("fichier en lecture seule"));
     QSaveFile fichier(demande.sChemin);
+    fichier.setDirectWriteFallback(true);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Echec(fichier.errorString());
     const char* p = reinterpret_cast<const char*>(demande.pOctets);
