@@ -1,4 +1,5 @@
 #include "tests/support/Ecrivain.h"
+#include "tests/support/Enfant.h"
 #include "tests/support/Fichiers.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +91,7 @@ private Q_SLOTS:
     void garde_data();
     void garde();
     void lienPlanteDansDossierCollant();
+    void renommageRefuse_surPlace();
 };
 
 void TestConservation::garde_data()
@@ -203,6 +207,33 @@ void TestConservation::lienPlanteDansDossierCollant()
     QCOMPARE(LitTout(sVictime), QByteArray("à protéger"));
     QVERIFY(QFileInfo(sLien).isSymLink());
     QCOMPARE(Noms(sPartage), QStringList{"lien.bin"});
+}
+
+// A folder that refuses the rename at the last step (as some network shares do): the
+// new file goes, and the old one is written in place.
+void TestConservation::renommageRefuse_surPlace()
+{
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString sCible = dossier.filePath(QStringLiteral("cible.bin"));
+    QVERIFY(EcritFichier(sCible, QByteArray(3000, 'a')));
+    const ino_t nInode = Etat(sCible).st_ino;
+    Constat constat;
+    QVERIFY(DansUnEnfant(
+        [&] {
+            if (!FaitEchouerAppel(__NR_renameat, EPERM) || !FaitEchouerAppel(__NR_renameat2, EPERM))
+                return Saut(QStringLiteral("a seccomp filter is not permitted here"));
+            Constat vu;
+            vu.sRaison = EcritOctets(sCible, OctetsCroissants(7000)).sRaison;
+            return vu;
+        },
+        constat));
+    if (!constat.sSaut.isEmpty())
+        QSKIP(qPrintable(constat.sSaut));
+    QCOMPARE(constat.sRaison, QString());
+    QCOMPARE(LitTout(sCible), OctetsCroissants(7000));
+    QCOMPARE(Etat(sCible).st_ino, nInode);
+    QCOMPARE(Noms(dossier.path()), QStringList{"cible.bin"});
 }
 
 int main(int argc, char** argv)
