@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/Apparence.h"
+#include "platform/Accessibilite.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -55,6 +56,9 @@ QAction* NouveauSeparateur(QMenu* menu, const char* nom)
 Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     : QMainWindow(parent), cdg(plateforme.fichiers, this), plateforme(plateforme)
 {
+    // First: Qt keeps the first accessible interface made for a control, and building the
+    // controls may already ask for one.
+    InstalleAccessibilite();
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
@@ -84,6 +88,7 @@ void Form1::ConstruitFenetre()
     ConstruitPanneauValeur();
     ConstruitPanneauFichier();
     ConstruitPanneauGrille();
+    NommePourLecteurs();
     setTabOrder(grd, cbo);
     grd->setFocus();
 }
@@ -129,6 +134,18 @@ void Form1::ConstruitPanneauGrille()
     grd = new Grille(Frame1);
     grd->setObjectName(QStringLiteral("grd"));
     grd->setGeometry(RectDeTwips(120, 240, 11175, 4615));
+}
+
+void Form1::NommePourLecteurs()
+{
+    // A screen reader announces each value with its caption, and the list by its own.
+    Label8->setBuddy(cbo);
+    lblOffset->setLegende(Label6);
+    lblAsc->setLegende(Label4);
+    lblCar->setLegende(Label5);
+    lblFichier->setLegende(Label1);
+    lblTaille->setLegende(Label2);
+    grd->setAccessibleName(QStringLiteral("Octets de la page"));
 }
 
 void Form1::ConstruitMenuFichier()

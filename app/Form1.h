@@ -112,6 +112,7 @@ private:
     void ConstruitPanneauValeur();
     void ConstruitPanneauFichier();
     void ConstruitPanneauGrille();
+    void NommePourLecteurs();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
     void FixeTailleEtCentre();

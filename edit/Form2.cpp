@@ -134,6 +134,11 @@ void Form2::ConstruitChamps()
     txtCar->setValidator(new ValidateurCaractere(txtCar));
     txtCar->setEnabled(false);
     AppliqueTexteDeChamp(txtCar);
+    // Screen readers name each field after its option: an option button cannot be a
+    // label's buddy, and the text box would otherwise take the frame's caption.
+    cboHex->setAccessibleName(optHex->text());
+    cboAsc->setAccessibleName(optAsc->text());
+    txtCar->setAccessibleName(optCar->text());
 }
 
 void Form2::RelieEvenements()

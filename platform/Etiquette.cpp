@@ -17,6 +17,21 @@ void Etiquette::setCaption(const QString& s)
 {
     setText(s);
     adjustSize();
+    NommePourLecteur();
+}
+
+void Etiquette::setLegende(QLabel* l)
+{
+    legende = l;
+    legende->setBuddy(this);
+    NommePourLecteur();
+}
+
+void Etiquette::NommePourLecteur()
+{
+    if (!legende)
+        return;
+    setAccessibleName(text().isEmpty() ? legende->text() : legende->text() + QStringLiteral(" : ") + text());
 }
 
 std::uint32_t Etiquette::ForeColor() const

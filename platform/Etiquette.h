@@ -17,4 +17,14 @@ public:
     void setCaption(const QString& s);
     std::uint32_t ForeColor() const;
     void setForeColor(std::uint32_t bgr);
+
+    // Ties a value label to the label that captions it: the caption's buddy is then this
+    // label, so a screen reader finds one from the other, and this label's accessible
+    // name reads the caption before the value ("Taille : 1000 octets").
+    void setLegende(QLabel* legende);
+
+private:
+    void NommePourLecteur();
+
+    QLabel* legende = nullptr;
 };

@@ -154,6 +154,11 @@ void Grille::setCellForeColor(std::uint32_t bgr)
     modele->FixeCouleur(iRow, iCol, bgr);
 }
 
+void Grille::setDescriptionCellule(const QString& s)
+{
+    modele->FixeDescription(iRow, iCol, s);
+}
+
 int Grille::ColWidth(int colonne) const
 {
     return tLargeurs[colonne];

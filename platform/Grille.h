@@ -27,6 +27,8 @@ public:
     void setText(const QString& s);
     std::uint32_t CellForeColor() const;
     void setCellForeColor(std::uint32_t bgr);
+    // What a screen reader says of the current cell besides its text; a new row has none.
+    void setDescriptionCellule(const QString& s);
     int ColWidth(int colonne) const;
     void setColWidth(int colonne, int twips);
     int ColAlignment(int colonne) const;

@@ -52,6 +52,12 @@ void ModeleGrille::FixeCouleur(int ligne, int colonne, std::uint32_t bgr)
     SignaleCellule(ligne, colonne);
 }
 
+void ModeleGrille::FixeDescription(int ligne, int colonne, const QString& s)
+{
+    tLignes[ligne][colonne].sDescription = s;
+    SignaleCellule(ligne, colonne);
+}
+
 void ModeleGrille::FixeAlignement(int colonne, Qt::Alignment alignement)
 {
     tAlignements[colonne] = alignement;
@@ -87,7 +93,7 @@ void ModeleGrille::SignaleCellule(int ligne, int colonne)
         return;
     }
     const QModelIndex i = index(ligne - 1, colonne);
-    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::ForegroundRole});
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::ForegroundRole, Qt::AccessibleDescriptionRole});
 }
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const
@@ -114,6 +120,8 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
         return QBrush(CouleurBGR(couleurs::Blanc));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(tAlignements[index.column()]);
+    case Qt::AccessibleDescriptionRole:
+        return c.sDescription.isEmpty() ? QVariant() : QVariant(c.sDescription);
     default:
         return {};
     }

@@ -23,6 +23,8 @@ public:
     void FixeTexte(int ligne, int colonne, const QString& s);
     std::uint32_t Couleur(int ligne, int colonne) const { return Cellule(ligne, colonne).couleur; }
     void FixeCouleur(int ligne, int colonne, std::uint32_t bgr);
+    // What a screen reader says of the cell besides its text; empty for nothing.
+    void FixeDescription(int ligne, int colonne, const QString& s);
     void FixeAlignement(int colonne, Qt::Alignment alignement);
 
     // While held, changes are stored without telling the views; Libere() then tells
@@ -41,6 +43,7 @@ private:
     {
         QString sTexte;
         std::uint32_t couleur;
+        QString sDescription;
     };
     using Ligne = std::array<CelluleGrille, nColonnes>;
 

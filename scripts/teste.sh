@@ -5,7 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh desktop-file-utils appstream acl attr "$@"
+# Beyond the build: the launcher and metainfo checkers; for reading the window as a
+# screen reader does, a virtual X display and a D-Bus session with its accessibility bus;
+# for giving files access lists and attributes that a save must keep, acl and attr.
+scripts/installe-dependances.sh desktop-file-utils appstream \
+    xvfb xauth dbus-daemon at-spi2-core python3-pyatspi acl attr "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

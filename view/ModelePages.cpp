@@ -25,8 +25,17 @@ int ModelePages::rowCount(const QModelIndex& parent) const
 
 QVariant ModelePages::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= nPages || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid() || index.row() >= nPages)
         return {};
     const std::int32_t k = index.row();
-    return LibellePage(k * nOctetsParPage, k);
+    switch (role) {
+    case Qt::DisplayRole:
+        return LibellePage(k * nOctetsParPage, k);
+    case Qt::AccessibleTextRole:
+        // Screen readers read the offset that the list shows, not the blanks and the
+        // page index kept after it, which the list's width leaves out of sight.
+        return HexaFixe(k * nOctetsParPage, 8);
+    default:
+        return {};
+    }
 }

@@ -9,6 +9,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// A changed byte shows in its own colour and, as colour tells a screen reader nothing,
+// is also described as changed.
+void MarqueOctet(Grille* grd, bool bModifie)
+{
+    grd->setCellForeColor(bModifie ? couleurs::OctetModifie : couleurs::Octet);
+    grd->setDescriptionCellule(bModifie ? QStringLiteral("modifié") : QString());
+}
+
+} // namespace
+
 void Form1::AffichePage()
 {
     const std::int32_t k = NumeroPage(cbo->Text());
@@ -37,7 +49,7 @@ void Form1::AffichePage()
             grd->setCol(grd->Col() + 1);
             sCaracteres[i - o] = CarAffiche(b);
             grd->setText(HexaOctet(b));
-            grd->setCellForeColor(dicModifs.contains(i) ? couleurs::OctetModifie : couleurs::Octet);
+            MarqueOctet(grd, dicModifs.contains(i));
         }
         grd->setCol(nColonneCaracteres);
         grd->setText(sCaracteres);
