@@ -2,19 +2,16 @@
 #include "platform/Couleurs.h"
 #include "platform/Grille.h"
 #include "platform/PlateformeQt.h"
+#include "tests/support/Boite.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cerrno>
 #include <memory>
@@ -264,30 +261,16 @@ void TestIdentite::boiteDeQt()
     QFETCH(Reponse, attendue);
     const QString sTexte = QStringLiteral("Le fichier « ext.bin » a été modifié par un autre programme depuis son "
                                           "ouverture. Voulez-vous le remplacer ?");
-    bool bVue = false;
-    QTimer::singleShot(0, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(boite);
-        bVue = true;
-        QCOMPARE(boite->icon(), QMessageBox::Warning);
-        QCOMPARE(boite->windowTitle(), QStringLiteral("Byteloupe"));
-        QCOMPARE(boite->text(), sTexte);
-        QCOMPARE(boite->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::No));
-        if (sGeste == u"Oui")
-            boite->button(QMessageBox::Yes)->click();
-        else if (sGeste == u"Non")
-            boite->button(QMessageBox::No)->click();
-        else if (sGeste == u"Entrée")
-            QTest::keyClick(boite, Qt::Key_Return);
-        else if (sGeste == u"Échap")
-            QTest::keyClick(boite, Qt::Key_Escape);
-        else
-            boite->close();
-    });
+    BoiteVue vue;
+    ArmeGeste(sGeste, vue);
     BoiteMessageQt boite;
     const Reponse reponse = boite.DemandeOuiNon(form, sTexte, QStringLiteral("Byteloupe"));
-    QVERIFY(bVue);
+    QVERIFY(vue.bVue);
+    QCOMPARE(vue.icone, QMessageBox::Warning);
+    QCOMPARE(vue.sTitre, QStringLiteral("Byteloupe"));
+    QCOMPARE(vue.sTexte, sTexte);
+    QCOMPARE(vue.boutons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(vue.parDefaut, QMessageBox::No);
     QCOMPARE(reponse, attendue);
 }
 
