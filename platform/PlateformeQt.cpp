@@ -71,6 +71,14 @@ Reponse BoiteMessageQt::DemandeOuiNonAnnuler(QWidget* parent, const QString& sTe
     }
 }
 
+Reponse BoiteMessageQt::DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre)
+{
+    QMessageBox boite(QMessageBox::Warning, sTitre, sTexte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite.setDefaultButton(QMessageBox::No);
+    boite.setEscapeButton(QMessageBox::No);
+    return boite.exec() == QMessageBox::Yes ? Reponse::Oui : Reponse::Non;
+}
+
 void BoiteMessageQt::MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre)
 {
     QMessageBox::critical(parent, sTitre, SansCoupureDansLesNombres(sTexte));
