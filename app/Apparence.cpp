@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 QFont PoliceFixe()
@@ -34,4 +36,13 @@ void AppliqueFond(QWidget* fenetre)
     p.setColor(QPalette::WindowText, CouleurBGR(couleurs::Texte));
     fenetre->setPalette(p);
     fenetre->setAutoFillBackground(true);
+}
+
+QStyle* NouveauStyleDeCadre(QWidget* fenetre)
+{
+    // Qt's Windows style draws a frame as this etched line and leaves its inside alone.
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    if (style)
+        style->setParent(fenetre);
+    return style;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 
+class QStyle;
 class QWidget;
 
 // "Fixedsys" 9 pt where the system has it, else a fixed-pitch font of the same
@@ -14,3 +15,8 @@ QIcon IconeProgramme();
 
 // The light grey background of the program's windows, frames and labels.
 void AppliqueFond(QWidget* fenetre);
+
+// The style of the program's frames: an etched line around the window's own background,
+// where Qt's Fusion style shades their inside. Owned by the window whose frames share it;
+// null where Qt has no such style, and the frames keep the application's.
+QStyle* NouveauStyleDeCadre(QWidget* fenetre);

@@ -14,17 +14,20 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
 constexpr int nLargeurClient = 11535;
 constexpr int nHauteurClient = 5955;
 
-QGroupBox* NouveauCadre(const char* nom, QRect geometrie, QWidget* parent)
+QGroupBox* NouveauCadre(const char* nom, QRect geometrie, QWidget* parent, QStyle* style)
 {
     auto* cadre = new QGroupBox(parent);
     cadre->setObjectName(QLatin1String(nom));
     cadre->setGeometry(geometrie);
+    if (style)
+        cadre->setStyle(style);
     return cadre;
 }
 
@@ -63,6 +66,7 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
+    RelieToucheMenus();
     FixeTailleEtCentre();
     RelieEvenements();
     Form_Load();
@@ -79,12 +83,15 @@ void Form1::ConstruitFenetre()
                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
                    & ~Qt::WindowMaximizeButtonHint);
     AppliqueFond(this);
+    // A file dropped from a file manager opens (files/Depot.cpp).
+    setAcceptDrops(true);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient));
     client->setFont(PoliceFixe());
     setCentralWidget(client);
+    styleCadres = NouveauStyleDeCadre(this);
     ConstruitPanneauPage();
     ConstruitPanneauValeur();
     ConstruitPanneauFichier();
@@ -96,12 +103,13 @@ void Form1::ConstruitFenetre()
 
 void Form1::ConstruitPanneauPage()
 {
-    Frame3 = NouveauCadre("Frame3", RectDeTwips(60, 0, 4155, 915), centralWidget());
+    Frame3 = NouveauCadre("Frame3", RectDeTwips(60, 0, 4155, 915), centralWidget(), styleCadres);
     Label8 = NouvelleEtiquette("Label8", QStringLiteral("Offset de la grille"), 120, 240, Frame3);
     pages = new ModelePages(this);
     cbo = new ListeDeroulante(Frame3);
     cbo->setObjectName(QStringLiteral("cbo"));
     cbo->setModel(pages);
+    cbo->setRecherche([this](const QString& sTape) { return pages->PageCommencantPar(sTape); });
     cbo->setGeometry(RectDeTwips(2640, 180, 1395, 345));
     QPalette p = cbo->palette();
     p.setColor(QPalette::Text, CouleurBGR(couleurs::Offset));
@@ -113,7 +121,7 @@ void Form1::ConstruitPanneauPage()
 
 void Form1::ConstruitPanneauValeur()
 {
-    Frame4 = NouveauCadre("Frame4", RectDeTwips(4320, 0, 2235, 915), centralWidget());
+    Frame4 = NouveauCadre("Frame4", RectDeTwips(4320, 0, 2235, 915), centralWidget(), styleCadres);
     Label4 = NouvelleEtiquette("Label4", QStringLiteral("Valeur Ascii"), 120, 240, Frame4);
     lblAsc = NouvelleEtiquette("lblAsc", QString(), 1740, 240, Frame4);
     Label5 = NouvelleEtiquette("Label5", QStringLiteral("Caractère"), 120, 540, Frame4);
@@ -122,7 +130,7 @@ void Form1::ConstruitPanneauValeur()
 
 void Form1::ConstruitPanneauFichier()
 {
-    Frame2 = NouveauCadre("Frame2", RectDeTwips(6660, 0, 4815, 915), centralWidget());
+    Frame2 = NouveauCadre("Frame2", RectDeTwips(6660, 0, 4815, 915), centralWidget(), styleCadres);
     Label1 = NouvelleEtiquette("Label1", QStringLiteral("Fichier"), 120, 240, Frame2);
     lblFichier = NouvelleEtiquette("lblFichier", QString(), 1140, 240, Frame2);
     Label2 = NouvelleEtiquette("Label2", QStringLiteral("Taille"), 120, 540, Frame2);
@@ -131,7 +139,7 @@ void Form1::ConstruitPanneauFichier()
 
 void Form1::ConstruitPanneauGrille()
 {
-    Frame1 = NouveauCadre("Frame1", RectDeTwips(60, 900, 11415, 4995), centralWidget());
+    Frame1 = NouveauCadre("Frame1", RectDeTwips(60, 900, 11415, 4995), centralWidget(), styleCadres);
     grd = new Grille(Frame1);
     grd->setObjectName(QStringLiteral("grd"));
     grd->setGeometry(RectDeTwips(120, 240, 11175, 4615));
@@ -167,6 +175,14 @@ void Form1::ConstruitMenuOutils()
     mnuGoto = NouvelleCommande(mnuOutils, "mnuGoto", QStringLiteral("Aller à..."));
     mnuSep2 = NouveauSeparateur(mnuOutils, "mnuSep2");
     mnuCalc = NouvelleCommande(mnuOutils, "mnuCalc", QStringLiteral("Calculatrice"));
+}
+
+void Form1::RelieToucheMenus()
+{
+    // F10 opens the first menu, as in GNOME and KDE programs; from there the arrows and
+    // Enter work as after Alt. The key belongs to the window, not to any menu item.
+    auto* touche = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(touche, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFichier->menuAction()); });
 }
 
 void Form1::FixeTailleEtCentre()

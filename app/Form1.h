@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/TableauOctets.h"
+#include "files/ChangementFichier.h"
+#include "files/EcritureFichier.h"
 #include "platform/DialogueFichier.h"
 #include "platform/Plateforme.h"
 
@@ -14,10 +16,12 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+class QStyle;
 class Etiquette;
 class Grille;
 class ListeDeroulante;
 class ModelePages;
+class SessionDeBureau;
 
 // The main window. It owns the whole document and carries every command; each
 // command tests its own preconditions and ends silently when they do not hold.
@@ -38,6 +42,10 @@ public:
     QString sFichierEnreg;
     QString sExtension;
     bool bModifie = false;
+    // The file that the document last read or saved, so that a save to the same path
+    // first checks that no other program changed it since. Nothing when unknown, or
+    // after a save that may have left the file incomplete.
+    std::optional<FichierConnu> fichierConnu;
 
     // Milliseconds that opening or saving runs before its progress dialog shows.
     int nDelaiProgression = 500;
@@ -49,15 +57,15 @@ public:
 
     // Files (files/).
     void OuvreFichier();
+    // Opens a file dropped on the window as "Ouvrir..." opens the file chosen in its dialog.
+    void OuvreFichierDepose(const QString& sChemin);
     void Enregistre();
     enum class Suite { Continuer, Arreter };
     // The unsaved-changes prompt in front of opening and closing.
     Suite DemandeEnregistrement();
     // The end of the desktop session, asked as a close is; on stop the logout is
-    // cancelled. Session is QSessionManager, or a stand-in with its members
-    // allowsInteraction, cancel and release (files/FinDeSession.h).
-    template <typename Session>
-    void RepondFinDeSession(Session& session);
+    // cancelled (files/FinDeSession.h).
+    void RepondFinDeSession(SessionDeBureau& session);
 
     // Byte editing (edit/).
     void ModifieValeur();
@@ -100,6 +108,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void ConstruitFenetre();
@@ -110,6 +120,7 @@ private:
     void NommePourLecteurs();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
+    void RelieToucheMenus();
     void FixeTailleEtCentre();
     void RelieEvenements();
     void RelieFinDeSession();
@@ -119,9 +130,14 @@ private:
     void GrilleToucheRelachee(int codeTouche, int etatMaj);
     // Steps of a completed open: the new bytes replace the document.
     void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
+    // Steps of a save: the file at sFichierEnreg as it is now against the known one,
+    // with the user's leave to replace it when it changed; whether the save goes on.
+    bool AccepteEtatDuFichier(bool& bIntact);
+    ResultatEcriture EcritDocument(bool bIntact);
     // The offset of the byte in the grid's current cell; nothing for a row offset, the
     // characters, an empty cell, or with no page selected (no file yet, or an empty one).
     std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
+    QStyle* styleCadres = nullptr;
 };

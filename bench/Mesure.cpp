@@ -6,6 +6,7 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
+#include "bench/MesureSauvegarde.h"
 #include "bench/References.h"
 #include "bench/Tableau.h"
 #include "platform/Etiquette.h"
@@ -468,6 +469,8 @@ void Banc::MesureEnregistrement()
     const auto form1 = [&] {
         ModifieDernierOctet(form);
         form.sFichierEnreg = sCible;
+        // The bare write replaced the file since: no question about it.
+        form.fichierConnu.reset();
         ::sync();
         const double d = Chronometre([&] { form.mnuEnregistrer->trigger(); });
         if (form.bModifie)
@@ -521,7 +524,8 @@ int main(int argc, char* argv[])
     }
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
-    // One part alone may be named, to profile it: demarrage, ouverture, actions or enregistrement.
+    // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement
+    // or sauvegarde.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
     if (sPartie != QLatin1String("demarrage") && !banc.CreeFichiers()) {
@@ -536,6 +540,8 @@ int main(int argc, char* argv[])
         banc.MesureActions();
     if (mesure("enregistrement"))
         banc.MesureEnregistrement();
+    if (mesure("sauvegarde"))
+        MesureSauvegardes(dossier.path(), banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

@@ -60,9 +60,10 @@ double LectureNue(const QString& sChemin, qint64 nTaille, std::unique_ptr<char[]
     return d;
 }
 
-double EcritureNue(const QString& sCible, const std::uint8_t* pOctets, qint64 nTaille)
+double EcritureNue(const QString& sCible, const std::uint8_t* pOctets, qint64 nTaille, bool bDossier)
 {
     const QByteArray sNom = QFile::encodeName(sCible);
+    const QByteArray sDossier = QFile::encodeName(QFileInfo(sCible).path());
     const QByteArray sTemporaire = QFile::encodeName(QFileInfo(sCible).dir().filePath(QStringLiteral(".nue.tmp")));
     bool bReussie = false;
     const double d = Chronometre([&] {
@@ -72,6 +73,11 @@ double EcritureNue(const QString& sCible, const std::uint8_t* pOctets, qint64 nT
             n = ::write(fd, pOctets + nEcrits, static_cast<std::size_t>(nTaille - nEcrits));
         bReussie = nEcrits == nTaille && ::fsync(fd) == 0 && ::close(fd) == 0
             && ::rename(sTemporaire.constData(), sNom.constData()) == 0;
+        if (bDossier) {
+            const int fdDossier = ::open(sDossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            bReussie = bReussie && ::fsync(fdDossier) == 0;
+            ::close(fdDossier);
+        }
     });
     if (!bReussie)
         std::fprintf(stderr, "écriture nue échouée\n");

@@ -15,8 +15,9 @@ class QWidget;
 // back, so that giving its memory back stays out of the time.
 double LectureNue(const QString& sChemin, qint64 nTaille, std::unique_ptr<char[]>& pTampon);
 
-// One write() of the bytes to a new file in the folder of sCible, fsync, rename over sCible.
-double EcritureNue(const QString& sCible, const std::uint8_t* pOctets, qint64 nTaille);
+// One write() of the bytes to a new file in the folder of sCible, fsync, rename over
+// sCible; then, with bDossier, fsync of the folder, which makes the rename durable.
+double EcritureNue(const QString& sCible, const std::uint8_t* pOctets, qint64 nTaille, bool bDossier = false);
 
 // A QTableWidget of the grid's 17 x 18 cells (a header row and 16 rows), with the grid's
 // size, font and column widths, alone in its window.

@@ -5,6 +5,7 @@
 #include "app/ValeursHexa.h"
 #include "platform/Centrage.h"
 #include "platform/Couleurs.h"
+#include "platform/FlechesOptions.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/Twips.h"
@@ -87,6 +88,8 @@ ListeDeroulante* NouvelleListe(const char* nom, QRect geometrie, QWidget* parent
     liste->setObjectName(QLatin1String(nom));
     liste->setGeometry(geometrie);
     AppliqueTexteDeChamp(liste);
+    // Typing "4F" or "79" picks that entry, as in any list; 256 entries are read at once.
+    liste->setRecherche([liste](const QString& sTape) { return liste->findText(sTape, Qt::MatchStartsWith); });
     return liste;
 }
 
@@ -110,6 +113,8 @@ void Form2::ConstruitFenetre()
     Frame1 = new QGroupBox(QStringLiteral("Nouvelle valeur"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(RectDeTwips(60, 60, 2955, 1695));
+    if (QStyle* style = NouveauStyleDeCadre(this))
+        Frame1->setStyle(style);
     ConstruitChamps();
     setTabOrder(cboHex, optHex);
     setTabOrder(optHex, optAsc);
@@ -157,6 +162,7 @@ void Form2::RelieEvenements()
     relieOption(optHex, &Form2::optHex_Click);
     relieOption(optAsc, &Form2::optAsc_Click);
     relieOption(optCar, &Form2::optCar_Click);
+    new FlechesOptions({optHex, optAsc, optCar}, this);
 }
 
 void Form2::Form_Load()

@@ -1,30 +1,62 @@
 #pragma once
 
+#include "files/IdentiteFichier.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
-// Called after each block with the bytes written so far and the total. Returning false
-// cancels the save, the old file still whole. A file written in place (below) cannot be
-// cancelled: there the answer is ignored.
-using SuiviEcriture = std::function<bool(qint64 nEcrits, qint64 nTotal)>;
+// What the writer tells of its progress.
+struct SuiviEcriture
+{
+    // Called after each block with the bytes written so far and the total. Returning
+    // false cancels the save, the old file still whole; the answer is heard only until
+    // plusDAnnulation has been called.
+    std::function<bool(qint64 nEcrits, qint64 nTotal)> avance;
+    // Called once, just before the first byte of the existing file is overwritten: from
+    // then on the save cannot be cancelled, and the offer to cancel must go.
+    std::function<void()> plusDAnnulation;
+};
 
-// Makes nTaille bytes from pOctets the whole content of the file at sChemin, creating it
-// when it does not exist. Returns an empty text on success, else why it failed, in French.
-//
-// The bytes go to a new file in the target's folder, written block by block, synced,
-// given the target's permission bits (and its owner where the process may give it), then
-// renamed over the target and the folder synced: whatever fails before the rename, the
-// old file is left byte for byte as it was and the new file is removed. A symbolic link
-// is followed, so its target is written and the link stays. A file without any write
-// bit is never replaced, even by root.
-//
-// When the folder cannot be written but the file can, the file is written in place: the
-// room for a longer content is reserved first, so a full disk is found before any byte
-// changes, and the file is cut to the new length only once every byte is written and
-// synced. A device failing during that write still leaves the file part new, part old.
-//
-// sChemin must be a path the system can represent (no U+FFFD standing for a byte).
-QString EcritOctets(const QString& sChemin, const std::uint8_t* pOctets, qint64 nTaille,
-                    const SuiviEcriture& suivi = {});
+// One save: the document's bytes made the whole content of the file at sChemin.
+struct DemandeEcriture
+{
+    // The file to write, created when it does not exist; a symbolic link is followed by
+    // the system and its target written, the link kept. It must be a path the system
+    // can represent (no U+FFFD standing for a byte).
+    QString sChemin;
+    // The whole new content: nTaille bytes from pOctets.
+    const std::uint8_t* pOctets = nullptr;
+    qint64 nTaille = 0;
+    // The file that the bytes came from, as it was read or last saved, with the offsets
+    // changed since (the document's record of changes). When the file at sChemin is
+    // still that file, unchanged, a save in place writes only the changed bytes; any
+    // other file is written whole. Null pointers: nothing is known, write whole.
+    const IdentiteFichier* pIdentiteLue = nullptr;
+    const std::unordered_set<std::int32_t>* pModifs = nullptr;
+    SuiviEcriture suivi;
+};
+
+struct ResultatEcriture
+{
+    // Why the save failed, in French, to follow « Impossible d'enregistrer « … » : »;
+    // empty on success.
+    QString sRaison;
+    // The failure came after bytes of the existing file were overwritten: the file on
+    // disk may hold part of the new content and part of the old.
+    bool bPeutEtreIncomplet = false;
+    // The user cancelled: the file is as it was, there is nothing to tell.
+    bool bAnnule = false;
+
+    bool Reussi() const { return sRaison.isEmpty(); }
+};
+
+// Saves the request's bytes. When the file can be replaced, they go to a new file in
+// its folder that takes the old one's owner, group, permissions, access list and other
+// attributes and is then renamed over it: an atomic and durable save, the old file
+// whole until the last step. When it cannot (see DecideEcriture), the file is written
+// in place, only after its room is reserved. A file without any write bit, a folder, a
+// pipe or a device is refused, even for an administrator.
+ResultatEcriture EcritFichier(const DemandeEcriture& demande);

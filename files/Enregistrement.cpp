@@ -41,21 +41,59 @@ void Form1::Enregistre()
         }
         sFichierEnreg = sChoisi;
     }
-    if (sFichierEnreg.isEmpty())
+    bool bIntact = false;
+    if (sFichierEnreg.isEmpty() || !AccepteEtatDuFichier(bIntact))
         return;
-    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(sFichierEnreg).fileName()),
-                            nDelaiProgression);
-    const QString sRaison = EcritOctets(sFichierEnreg, tOctets.Donnees(), tOctets.Taille(), progression.Suivi());
-    progression.Termine();
-    if (!sRaison.isEmpty()) {
+    const ResultatEcriture resultat = EcritDocument(bIntact);
+    if (!resultat.Reussi()) {
+        // Once bytes were overwritten the file on disk is no longer the one known: the
+        // next save writes it whole, without asking.
+        if (resultat.bPeutEtreIncomplet)
+            fichierConnu.reset();
         // A save the user cancelled has left the old file whole: nothing to report.
-        if (!progression.Annulee())
-            MontreEchec(plateforme.messages, this, sFichierEnreg, sRaison);
+        if (!resultat.bAnnule)
+            MontreEchec(plateforme.messages, this, sFichierEnreg,
+                        resultat.bPeutEtreIncomplet ? resultat.sRaison + QStringLiteral(". Le fichier est peut-être incomplet")
+                                                    : resultat.sRaison);
         return;
     }
+    fichierConnu = FichierConnu{sFichierEnreg, IdentiteActuelle(sFichierEnreg).value_or(IdentiteFichier()), true};
     bModifie = false;
     dicModifs.clear();
     AffichePage();
+}
+
+// Only the file that the document read or saved is compared: another existing file
+// was confirmed in the save dialog. bIntact says that the file is that one, unchanged.
+bool Form1::AccepteEtatDuFichier(bool& bIntact)
+{
+    if (!fichierConnu || fichierConnu->sChemin != sFichierEnreg)
+        return true;
+    const Changement changement = CompareIdentite(fichierConnu->identite, IdentiteActuelle(sFichierEnreg));
+    bIntact = changement == Changement::Aucun;
+    if (bIntact)
+        return true;
+    const QString sQuestion =
+        QuestionChangement(changement, QFileInfo(sFichierEnreg).fileName(), fichierConnu->bEnregistre);
+    return plateforme.messages.DemandeOuiNon(this, sQuestion, QStringLiteral("Byteloupe")) == Reponse::Oui;
+}
+
+// The file unchanged since it was read or saved, only the changed bytes need writing
+// when it is written in place.
+ResultatEcriture Form1::EcritDocument(bool bIntact)
+{
+    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(sFichierEnreg).fileName()),
+                            nDelaiProgression);
+    DemandeEcriture demande;
+    demande.sChemin = sFichierEnreg;
+    demande.pOctets = tOctets.Donnees();
+    demande.nTaille = tOctets.Taille();
+    if (bIntact) {
+        demande.pIdentiteLue = &fichierConnu->identite;
+        demande.pModifs = &dicModifs;
+    }
+    demande.suivi = {progression.Suivi(), [&progression] { progression.InterditAnnulation(); }};
+    return EcritFichier(demande);
 }
 
 Form1::Suite Form1::DemandeEnregistrement()

@@ -6,6 +6,22 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+namespace {
+
+class SessionQt : public SessionDeBureau
+{
+public:
+    explicit SessionQt(QSessionManager& session) : session(session) {}
+    bool allowsInteraction() override { return session.allowsInteraction(); }
+    void cancel() override { session.cancel(); }
+    void release() override { session.release(); }
+
+private:
+    QSessionManager& session;
+};
+
+} // namespace
+
 // Every request to close comes here: the close box, "Quitter", the window manager,
 // and Qt's own Quit event.
 void Form1::closeEvent(QCloseEvent* e)
@@ -23,7 +39,27 @@ void Form1::RelieFinDeSession()
     // Direct: the session manager waits for the answer inside the signal.
     connect(
         qApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager& session) { RepondFinDeSession(session); }, Qt::DirectConnection);
+        [this](QSessionManager& session) {
+            SessionQt sessionQt(session);
+            RepondFinDeSession(sessionQt);
+        },
+        Qt::DirectConnection);
+}
+
+// The prompt needs the session's leave to interact. Without it nothing can be asked, so
+// nothing is decided here: the window stays, and a close request that the session may
+// still send goes through closeEvent. On go on the session gets the desktop back before
+// the program ends.
+void Form1::RepondFinDeSession(SessionDeBureau& session)
+{
+    if (bModifie && !session.allowsInteraction())
+        return;
+    if (DemandeEnregistrement() == Suite::Arreter) {
+        session.cancel();
+        return;
+    }
+    session.release();
+    TermineProgramme();
 }
 
 void Form1::TermineProgramme()

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "app/Form1.h"
-
-// The prompt needs the session's leave to interact. Without it nothing can be asked, so
-// nothing is decided here: the window stays, and a close request that the session may
-// still send goes through closeEvent. On go on the session gets the desktop back before
-// the program ends.
-template <typename Session>
-void Form1::RepondFinDeSession(Session& session)
+// The desktop session as the close handling meets it: QSessionManager's members that it
+// uses, so that a test can stand in for the session.
+class SessionDeBureau
 {
-    if (bModifie && !session.allowsInteraction())
-        return;
-    if (DemandeEnregistrement() == Suite::Arreter) {
-        session.cancel();
-        return;
-    }
-    session.release();
-    TermineProgramme();
-}
+public:
+    virtual ~SessionDeBureau() = default;
+    // Whether the program may ask the user anything now.
+    virtual bool allowsInteraction() = 0;
+    // Asks the session to stop the logout.
+    virtual void cancel() = 0;
+    // Gives the desktop back before the program ends.
+    virtual void release() = 0;
+};

@@ -1,4 +1,4 @@
-#include "files/IdentiteFichier.h"
+#include "files/IdentiteFichierPosix.h"
 
 #include <QFile>
 
@@ -8,24 +8,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+IdentiteFichier IdentiteDe(const struct stat& etat)
+{
+    IdentiteFichier identite;
+    identite.nVolume = etat.st_dev;
+    identite.nIndex = etat.st_ino;
+    identite.nTaille = etat.st_size;
+    identite.nModification = qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    return identite;
+}
+
 std::optional<IdentiteFichier> IdentiteActuelle(const QString& sChemin)
 {
     const QByteArray sNatif = QFile::encodeName(sChemin);
     struct stat etat;
     if (::lstat(sNatif.constData(), &etat) != 0)
         return std::nullopt;
-    IdentiteFichier identite;
-    if (S_ISLNK(etat.st_mode)) {
+    const bool bLien = S_ISLNK(etat.st_mode);
+    QString sLien;
+    if (bLien) {
         char tLien[PATH_MAX];
         const ssize_t n = ::readlink(sNatif.constData(), tLien, sizeof tLien);
-        identite.bLien = true;
-        identite.sLien = QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
+        sLien = QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
         if (::stat(sNatif.constData(), &etat) != 0)
             return std::nullopt;
     }
-    identite.nVolume = etat.st_dev;
-    identite.nIndex = etat.st_ino;
-    identite.nTaille = etat.st_size;
-    identite.nModification = qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    IdentiteFichier identite = IdentiteDe(etat);
+    identite.bLien = bLien;
+    identite.sLien = sLien;
     return identite;
 }

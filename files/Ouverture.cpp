@@ -51,6 +51,7 @@ void Form1::OuvreFichier()
         return;
     }
     ChargeDocument(std::move(lecture.tOctets), sTitre);
+    fichierConnu = FichierConnu{sChemin, lecture.identite, false};
     const QFileInfo info(sChemin);
     if (info.exists())
         lblTaille->setCaption(QString::number(info.size()) + QStringLiteral(" octets"));

@@ -56,11 +56,13 @@ DWORD Poignee::Ferme()
     return nErreur;
 }
 
-bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite)
+bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite, BY_HANDLE_FILE_INFORMATION* pInfo)
 {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info))
         return false;
+    if (pInfo)
+        *pInfo = info;
     identite.nVolume = info.dwVolumeSerialNumber;
     identite.nIndex = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     identite.nTaille = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);

@@ -35,8 +35,9 @@ public:
 HANDLE OuvrePourAttributs(const std::wstring& sChemin, DWORD nOptions = 0);
 
 // The identity of an open file: volume serial number, file index, length and time of
-// last write. False when the system cannot say.
-bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite);
+// last write. False when the system cannot say; *pInfo, when given, gets the rest of
+// what it said.
+bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite, BY_HANDLE_FILE_INFORMATION* pInfo = nullptr);
 
 // Whether the path itself is a symbolic link or a junction, and where it leads now.
 // The volume, index and times never come from here: the path may have changed.

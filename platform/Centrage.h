@@ -3,6 +3,8 @@
 class QWidget;
 
 // Places a window of fixed size so that its frame, title bar included, is centred on
-// its screen's available area. Where the system adds the frame only once the window is
-// shown (X11), the frame is not known yet and the window itself is centred.
+// its screen's available area, but never above or left of it: on a screen smaller than
+// the window, the title bar and the top-left corner stay in sight. Where the system adds
+// the frame only once the window is shown (X11), the frame is not known yet and the
+// window itself is placed so.
 void CentreSurEcran(QWidget& fenetre);

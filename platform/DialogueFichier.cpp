@@ -1,7 +1,99 @@
 #include "platform/DialogueFichier.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct FiltreQt
+{
+    QString sNom;       // what the dialog's list of types shows
+    QStringList tMotifs;
+};
+
+// "description|pattern;pattern|..." pairs as the dialog's types. Qt reads a name filter's
+// last parentheses as space-separated wildcards: every type is named by its description
+// followed by " (*)", which Qt hides, and lets every file through to the proxy below,
+// which matches the patterns literally.
+QList<FiltreQt> FiltresQt(const QString& sFiltre)
+{
+    const QStringList tMorceaux = sFiltre.split(u'|');
+    QList<FiltreQt> tFiltres;
+    for (qsizetype i = 0; i + 1 < tMorceaux.size(); i += 2)
+        tFiltres.append({tMorceaux[i] + QStringLiteral(" (*)"), tMorceaux[i + 1].split(u';', Qt::SkipEmptyParts)});
+    return tFiltres;
+}
+
+// A pattern read literally, as the open command builds it from a file's extension: a
+// leading "*" stands for any start of the name, and "*.*" for every name, also one
+// without a dot, as on Windows; no other character stands for anything but itself.
+// Case is ignored, as by Qt's own name filters.
+bool Correspond(const QString& sNom, const QString& sMotif)
+{
+    if (sMotif == u"*.*" || sMotif == u"*")
+        return true;
+    if (sMotif.startsWith(u'*'))
+        return sNom.endsWith(QStringView(sMotif).mid(1), Qt::CaseInsensitive);
+    return sNom.compare(sMotif, Qt::CaseInsensitive) == 0;
+}
+
+// Between the dialog's file system model and its views: folders, and the files that
+// match one of the chosen type's patterns.
+class FiltreLitteral : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void FixeMotifs(const QStringList& t)
+    {
+        tMotifs = t;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex& parent) const override
+    {
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex i = sourceModel()->index(ligne, 0, parent);
+        if (!fichiers || fichiers->isDir(i))
+            return true;
+        const QString sNom = fichiers->fileName(i);
+        return std::any_of(tMotifs.cbegin(), tMotifs.cend(), [&](const QString& m) { return Correspond(sNom, m); });
+    }
+
+private:
+    QStringList tMotifs;
+};
+
+void AppliqueFiltres(QFileDialog& dialogue, const QString& sFiltre)
+{
+    const QList<FiltreQt> tFiltres = FiltresQt(sFiltre);
+    QStringList tNoms;
+    for (const FiltreQt& f : tFiltres)
+        tNoms << f.sNom;
+    auto* filtre = new FiltreLitteral(&dialogue);
+    dialogue.setProxyModel(filtre);
+    dialogue.setNameFilters(tNoms);
+    if (!tFiltres.isEmpty())
+        filtre->FixeMotifs(tFiltres.constFirst().tMotifs);
+    QObject::connect(&dialogue, &QFileDialog::filterSelected, filtre, [filtre, tFiltres, tNoms](const QString& sNom) {
+        if (const qsizetype i = tNoms.indexOf(sNom); i >= 0)
+            filtre->FixeMotifs(tFiltres[i].tMotifs);
+    });
+}
+
+} // namespace
+
+DialogueFichier::DialogueFichier(ChoixFichier& choix, QWidget* parent)
+    : choix(choix), parent(parent), sDossier(QDir::homePath())
+{
+}
 
 QString DialogueFichier::FileTitle() const
 {
@@ -19,6 +111,8 @@ void DialogueFichier::Prepare(const QString& sTitre, const QString& sFiltre)
 
 bool DialogueFichier::ShowOpen()
 {
+    if (cheminDonne)
+        return Termine(std::exchange(cheminDonne, std::nullopt));
     return Termine(choix.ChoisitOuverture(parent, Demande()));
 }
 
@@ -30,30 +124,18 @@ bool DialogueFichier::ShowSave()
 bool DialogueFichier::Termine(const std::optional<QString>& chemin)
 {
     FileName = chemin.value_or(QString());
+    // The next dialog, open or save, starts in the folder of the file chosen last.
+    if (!FileName.isEmpty()) {
+        const QFileInfo dossier(QFileInfo(FileName).absolutePath());
+        if (dossier.isDir())
+            sDossier = dossier.absoluteFilePath();
+    }
     return chemin.has_value() || !CancelError;
 }
 
 DemandeFichier DialogueFichier::Demande() const
 {
-    return DemandeFichier{DialogTitle, Filter, Flags, FileName};
-}
-
-QStringList FiltresQt(const QString& sFiltre)
-{
-    // Qt takes the patterns from the last parentheses of each filter and, with
-    // HideNameFilterDetails, shows the text before them: the description stays as
-    // written and the patterns are Qt's own.
-    const QStringList tMorceaux = sFiltre.split(u'|');
-    QStringList tFiltres;
-    for (qsizetype i = 0; i + 1 < tMorceaux.size(); i += 2) {
-        QStringList tMotifs = tMorceaux[i + 1].split(u';', Qt::SkipEmptyParts);
-        for (QString& motif : tMotifs) {
-            if (motif == u"*.*")
-                motif = QStringLiteral("*");
-        }
-        tFiltres << tMorceaux[i] + QStringLiteral(" (") + tMotifs.join(u' ') + u')';
-    }
-    return tFiltres;
+    return DemandeFichier{DialogTitle, Filter, Flags, FileName, sDossier};
 }
 
 void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement)
@@ -66,7 +148,8 @@ void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande
     dialogue.setAcceptMode(bEnregistrement ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Opening may name a file that does not exist: the open command reports it.
     dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setNameFilters(FiltresQt(demande.sFiltre));
+    AppliqueFiltres(dialogue, demande.sFiltre);
     dialogue.setDefaultSuffix(QString());
+    dialogue.setDirectory(demande.sDossier);
     dialogue.selectFile(demande.sNomInitial);
 }

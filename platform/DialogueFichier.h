@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFileDialog;
 class QWidget;
 
@@ -17,7 +19,8 @@ public:
     static constexpr int cdlOFNHideReadOnly = 0x4;
     static constexpr int cdlOFNExplorer = 0x80000;
 
-    DialogueFichier(ChoixFichier& choix, QWidget* parent) : choix(choix), parent(parent) {}
+    // The first dialog starts in the user's home folder.
+    DialogueFichier(ChoixFichier& choix, QWidget* parent);
 
     bool CancelError = false;
     int Flags = 0;
@@ -32,6 +35,11 @@ public:
     // (a save dialog's concern only), and an empty name field.
     void Prepare(const QString& sTitre, const QString& sFiltre);
     bool ShowOpen();
+    // A file given to the open command otherwise than through its dialog (dropped on the
+    // window): until forgotten, the next ShowOpen answers with it at once, without a
+    // dialog, as if the user had chosen it.
+    void DonneChoix(const QString& sChemin) { cheminDonne = sChemin; }
+    void OublieChoix() { cheminDonne.reset(); }
     bool ShowSave();
 
 private:
@@ -40,13 +48,11 @@ private:
 
     ChoixFichier& choix;
     QWidget* parent;
+    QString sDossier;
+    std::optional<QString> cheminDonne;
 };
 
-// "description|pattern" pairs as Qt name filters. A pattern is matched as on Windows,
-// where "*.*" takes every name, also one without a dot; the description is shown as
-// written.
-QStringList FiltresQt(const QString& sFiltre);
-
 // Sets up Qt's own file dialog (never a native one, so it looks and behaves alike
-// everywhere) from the component's members.
+// everywhere) from the component's members. Each type shows its description as written
+// and lists the files that its patterns match literally, whatever their characters.
 void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement);

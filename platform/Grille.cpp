@@ -1,5 +1,6 @@
 #include "platform/Grille.h"
 
+#include "platform/ApparenceGrille.h"
 #include "platform/Couleurs.h"
 #include "platform/ModeleGrille.h"
 #include "platform/Twips.h"
@@ -7,10 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
-#include <QStyleOptionHeader>
 
 namespace {
 
@@ -25,42 +23,6 @@ Qt::Alignment AlignementQt(int code)
         code = nCodeAlignementDefaut;
     return tHorizontal[code / 3] | tVertical[code % 3];
 }
-
-// The grid's own look: grid lines in the background colour; header sections on the
-// background colour, a dark line on their right and at their foot, the text 2 pixels in.
-// Drawn here, not by a style sheet: Qt's style-sheet machinery would take over every
-// part of the grid and cost more to set up than the rest of the window.
-class StyleGrille : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* retour) const override
-    {
-        if (hint == SH_Table_GridLineColor)
-            return static_cast<int>(CouleurBGR(couleurs::Fond).rgba());
-        return QProxyStyle::styleHint(hint, option, widget, retour);
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        const auto* entete = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (element != CE_Header || !entete) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        const QRect r = entete->rect;
-        painter->fillRect(r, CouleurBGR(couleurs::Fond));
-        painter->setPen(CouleurBGR(couleurs::Texte));
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        QStyleOptionHeader texte = *entete;
-        texte.rect = r.adjusted(2, 0, -3, -1);
-        QProxyStyle::drawControl(CE_HeaderLabel, &texte, painter, widget);
-    }
-};
 
 } // namespace
 
@@ -108,6 +70,7 @@ void Grille::ConfigureApparence()
     style->setParent(this);
     setStyle(style);
     horizontalHeader()->setStyle(style);
+    setItemDelegate(new DelegueGrille(this));
 }
 
 int Grille::Rows() const
@@ -236,11 +199,37 @@ void Grille::keyboardSearch(const QString&)
 {
 }
 
+QItemSelectionModel::SelectionFlags Grille::selectionCommand(const QModelIndex& i, const QEvent* e) const
+{
+    // Ctrl+click (or Ctrl+Space) on the selected cell would deselect it: the current
+    // cell, which the labels describe, stays selected whatever the modifiers.
+    const QItemSelectionModel::SelectionFlags f = QTableView::selectionCommand(i, e);
+    if (f & QItemSelectionModel::Deselect)
+        return QItemSelectionModel::ClearAndSelect;
+    return f;
+}
+
+void Grille::keyPressEvent(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat() && !tTouchesEnfoncees.contains(e->key()))
+        tTouchesEnfoncees.append(e->key());
+    QTableView::keyPressEvent(e);
+}
+
 void Grille::keyReleaseEvent(QKeyEvent* e)
 {
     QTableView::keyReleaseEvent(e);
-    if (!e->isAutoRepeat())
+    // Only the release of a key pressed here counts: Enter that accepted a dialog is
+    // released once the dialog has gone, over the grid, and must not start an edit.
+    if (!e->isAutoRepeat() && tTouchesEnfoncees.removeOne(e->key()))
         Q_EMIT KeyUp(CodeTouche(e->key()), EtatMaj(e->modifiers()));
+}
+
+void Grille::focusOutEvent(QFocusEvent* e)
+{
+    // A key held as the focus leaves is released elsewhere.
+    tTouchesEnfoncees.clear();
+    QTableView::focusOutEvent(e);
 }
 
 int Grille::CodeTouche(int cleQt)

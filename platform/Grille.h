@@ -53,10 +53,14 @@ Q_SIGNALS:
     void Click();
     void SelChange();
     void DblClick();
+    // A key was released whose press the grid received.
     void KeyUp(int codeTouche, int etatMaj);
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
 
 private:
@@ -68,6 +72,8 @@ private:
     int iCol = 0;
     bool bRedraw = true;
     bool bMouvementProgramme = false;
+    // Keys pressed while the grid had the focus and not yet released.
+    QList<int> tTouchesEnfoncees;
     int tLargeurs[18] = {};
     int tAlignements[18] = {};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ListeSurgissante.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
@@ -9,6 +10,9 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
+    // The wheel may turn the entries, but the focus comes only by click or Tab, so the
+    // wheel over the list never takes the keyboard from the control the user works in.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             Q_EMIT Click();
@@ -32,12 +36,28 @@ void ListeDeroulante::hidePopup()
 void ListeDeroulante::keyPressEvent(QKeyEvent* e)
 {
     // Qt's type-to-select compares the typed text with every entry in turn: seconds on a
-    // list of millions of pages. The arrows, Home, End, Space and F4 still work.
+    // list of millions of pages. Typed text goes to the list's own rule instead; the
+    // arrows, Home, End, Space and F4 work as in any list.
     if (e->key() != Qt::Key_Space && !e->text().isEmpty() && e->text().front().isPrint()) {
-        e->ignore();
+        if (!recherche) {
+            e->ignore();
+            return;
+        }
+        Cherche(e->text());
         return;
     }
     QComboBox::keyPressEvent(e);
+}
+
+void ListeDeroulante::Cherche(const QString& sFrappe)
+{
+    if (!depuisFrappe.isValid() || depuisFrappe.elapsed() > QApplication::keyboardInputInterval())
+        sTape.clear();
+    depuisFrappe.start();
+    sTape += sFrappe;
+    const int i = recherche(sTape);
+    if (i >= 0)
+        setCurrentIndex(i);
 }
 
 void ListeDeroulante::inputMethodEvent(QInputMethodEvent* e)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
+
+#include <functional>
 
 class ListeSurgissante;
 
@@ -22,6 +25,13 @@ public:
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
 
+    // How typed text chooses an entry: given the text typed so far (the keys that came
+    // within the desktop's keyboard interval of each other), the position of the entry
+    // to select, or -1 for none. Without a rule typed text chooses nothing; a long list
+    // gives one that works its answer out rather than reading every entry.
+    using Recherche = std::function<int(const QString& sTape)>;
+    void setRecherche(Recherche r) { recherche = std::move(r); }
+
     void showPopup() override;
     void hidePopup() override;
 
@@ -33,5 +43,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    void Cherche(const QString& sFrappe);
+
     ListeSurgissante* surgissante = nullptr;
+    Recherche recherche;
+    QString sTape;
+    QElapsedTimer depuisFrappe;
 };

@@ -18,6 +18,7 @@ struct DemandeFichier
     QString sFiltre; // "description|pattern|description|pattern..."
     int nFlags = 0;
     QString sNomInitial;
+    QString sDossier; // the folder the dialog starts in
 };
 
 class ChoixFichier
@@ -38,6 +39,9 @@ public:
     // Yes, No and Cancel with the question icon, Yes the default; closing the box
     // without a button answers Cancel.
     virtual Reponse DemandeOuiNonAnnuler(QWidget* parent, const QString& sTexte, const QString& sTitre) = 0;
+    // Yes and No with the warning icon, No the default, for a question whose Yes may
+    // lose data; closing the box answers No.
+    virtual Reponse DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre) = 0;
     virtual void MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre) = 0;
 };
 

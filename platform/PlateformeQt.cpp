@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
@@ -23,6 +24,28 @@ std::optional<QString> MontreDialogue(QWidget* parent, const DemandeFichier& dem
     return dialogue.selectedFiles().constFirst();
 }
 
+// A message box wraps its text at blanks, and could cut « 2 147 483 647 » between two
+// lines: the blanks between digit groups become narrow no-break spaces. Names that the
+// text quotes in « » are the user's own and stay as they are.
+QString SansCoupureDansLesNombres(const QString& sTexte)
+{
+    const QRegularExpression blancEntreGroupes(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
+    QString sResultat;
+    qsizetype i = 0;
+    while (i < sTexte.size()) {
+        const qsizetype nOuvre = sTexte.indexOf(u'«', i);
+        const qsizetype nFin = nOuvre < 0 ? sTexte.size() : nOuvre;
+        sResultat += sTexte.mid(i, nFin - i).replace(blancEntreGroupes, QStringLiteral("\u202F"));
+        if (nOuvre < 0)
+            break;
+        const qsizetype nFerme = sTexte.indexOf(u'»', nOuvre);
+        const qsizetype nApres = nFerme < 0 ? sTexte.size() : nFerme + 1;
+        sResultat += sTexte.mid(nOuvre, nApres - nOuvre);
+        i = nApres;
+    }
+    return sResultat;
+}
+
 } // namespace
 
 std::optional<QString> ChoixFichierQt::ChoisitOuverture(QWidget* parent, const DemandeFichier& demande)
@@ -37,7 +60,7 @@ std::optional<QString> ChoixFichierQt::ChoisitEnregistrement(QWidget* parent, co
 
 Reponse BoiteMessageQt::DemandeOuiNonAnnuler(QWidget* parent, const QString& sTexte, const QString& sTitre)
 {
-    QMessageBox boite(QMessageBox::Question, sTitre, sTexte,
+    QMessageBox boite(QMessageBox::Question, sTitre, SansCoupureDansLesNombres(sTexte),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     boite.setDefaultButton(QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::Cancel);
@@ -48,9 +71,17 @@ Reponse BoiteMessageQt::DemandeOuiNonAnnuler(QWidget* parent, const QString& sTe
     }
 }
 
+Reponse BoiteMessageQt::DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre)
+{
+    QMessageBox boite(QMessageBox::Warning, sTitre, sTexte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite.setDefaultButton(QMessageBox::No);
+    boite.setEscapeButton(QMessageBox::No);
+    return boite.exec() == QMessageBox::Yes ? Reponse::Oui : Reponse::Non;
+}
+
 void BoiteMessageQt::MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre)
 {
-    QMessageBox::critical(parent, sTitre, sTexte);
+    QMessageBox::critical(parent, sTitre, SansCoupureDansLesNombres(sTexte));
 }
 
 QString BoiteSaisieQt::Saisit(QWidget* parent, const QString& sInvite, const QString& sTitre)

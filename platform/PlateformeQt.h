@@ -15,6 +15,7 @@ class BoiteMessageQt : public BoiteMessage
 {
 public:
     Reponse DemandeOuiNonAnnuler(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
+    Reponse DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
     void MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
 };
 

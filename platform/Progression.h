@@ -25,6 +25,9 @@ public:
     bool Avance(qint64 nFaits, qint64 nTotal);
     // Avance, as the block loops of files/ take it.
     std::function<bool(qint64, qint64)> Suivi();
+    // From now on the work cannot be undone: « Annuler » goes, and a cancel asked for
+    // before is no longer heard.
+    void InterditAnnulation();
     // Takes the dialog away, so that a message can follow; Annulee still answers.
     void Termine();
     bool Annulee() const { return bAnnulee; }
@@ -38,4 +41,5 @@ private:
     QElapsedTimer chrono;
     std::unique_ptr<QProgressDialog> dialogue;
     bool bAnnulee = false;
+    bool bAnnulable = true;
 };

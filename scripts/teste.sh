@@ -5,10 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Beyond the build: the launcher and metainfo checkers, and for reading the window as a
-# screen reader does, a virtual X display and a D-Bus session with its accessibility bus.
+# Beyond the build: the launcher and metainfo checkers; a virtual X display with a window
+# manager, typed keys and xprop for what only a real X server shows; for reading the
+# window as a screen reader does, a D-Bus session with its accessibility bus; for giving
+# files access lists and attributes that a save must keep, acl and attr.
 scripts/installe-dependances.sh desktop-file-utils appstream \
-    xvfb xauth dbus-daemon at-spi2-core python3-pyatspi "$@"
+    xvfb xauth openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi acl attr "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

@@ -1,7 +1,7 @@
-#include "files/EcritureFichier.h"
+#include "tests/support/Ecrivain.h"
+#include "tests/support/Enfant.h"
 #include "tests/support/Fichiers.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,17 +12,12 @@
 
 #include <climits>
 #include <csignal>
-#include <cstddef>
 #include <cstring>
 #include <functional>
 
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <pwd.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/prctl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -42,9 +37,13 @@ QByteArray OctetsAnciens(int n)
     return octets;
 }
 
-QString Ecrit(const QString& sChemin, const QByteArray& octets, const SuiviEcriture& suivi = {})
+using Avance = std::function<bool(qint64 nEcrits, qint64 nTotal)>;
+
+QString Ecrit(const QString& sChemin, const QByteArray& octets, const Avance& avance = {})
 {
-    return EcritOctets(sChemin, reinterpret_cast<const std::uint8_t*>(octets.constData()), octets.size(), suivi);
+    DemandeEcriture demande;
+    demande.suivi.avance = avance;
+    return EcritOctets(sChemin, octets, demande).sRaison;
 }
 
 struct stat Etat(const QString& sChemin)
@@ -84,68 +83,14 @@ const passwd* Personne()
     return ::getpwnam("nobody");
 }
 
-// What a child process saw: the writer's answer, the target's bytes and its folder's
-// names. sSaut says why the child could not set its case up.
-struct Constat
-{
-    QString sSaut;
-    QString sRaison;
-    QByteArray octets;
-    QStringList tNoms;
-    qint64 nInode = 0;
-};
-
-Constat Saut(const QString& sPourquoi)
-{
-    Constat constat;
-    constat.sSaut = sPourquoi;
-    return constat;
-}
-
 Constat Constate(const QString& sRaison, const QString& sCible)
 {
-    return Constat{QString(), sRaison, LitTout(sCible), Noms(QFileInfo(sCible).path()),
-                   static_cast<qint64>(Etat(sCible).st_ino)};
-}
-
-bool EcritTout(int fd, const QByteArray& octets)
-{
-    for (qsizetype n = 0; n < octets.size();) {
-        const ssize_t k = ::write(fd, octets.constData() + n, octets.size() - n);
-        if (k <= 0)
-            return false;
-        n += k;
-    }
-    return true;
-}
-
-// Runs corps in a child process, so that a size limit, another user or a private mount
-// applies to it alone, and reads back what it saw.
-bool DansUnEnfant(const std::function<Constat()>& corps, Constat& constat)
-{
-    int tTube[2];
-    if (::pipe(tTube) != 0)
-        return false;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(tTube[0]);
-        QByteArray message;
-        QDataStream flux(&message, QIODevice::WriteOnly);
-        const Constat vu = corps();
-        flux << vu.sSaut << vu.sRaison << vu.octets << vu.tNoms << vu.nInode;
-        ::_exit(EcritTout(tTube[1], message) ? 0 : 1);
-    }
-    ::close(tTube[1]);
-    QByteArray message;
-    char tBloc[65536];
-    for (ssize_t n; (n = ::read(tTube[0], tBloc, sizeof tBloc)) > 0;)
-        message.append(tBloc, n);
-    ::close(tTube[0]);
-    int nEtat = 0;
-    ::waitpid(pid, &nEtat, 0);
-    QDataStream flux(message);
-    flux >> constat.sSaut >> constat.sRaison >> constat.octets >> constat.tNoms >> constat.nInode;
-    return WIFEXITED(nEtat) && WEXITSTATUS(nEtat) == 0 && flux.status() == QDataStream::Ok;
+    Constat constat;
+    constat.sRaison = sRaison;
+    constat.octets = LitTout(sCible);
+    constat.tNoms = Noms(QFileInfo(sCible).path());
+    constat.nInode = static_cast<qint64>(Etat(sCible).st_ino);
+    return constat;
 }
 
 // In the child: a user for whom a folder without write bits is closed, root included.
@@ -157,24 +102,6 @@ bool DevientSansPrivilege()
     return personne && ::setgid(personne->pw_gid) == 0 && ::setuid(personne->pw_uid) == 0;
 }
 
-bool EcritDans(const char* sFichier, const QByteArray& texte)
-{
-    QFile fichier(QString::fromLatin1(sFichier));
-    return fichier.open(QIODevice::WriteOnly) && fichier.write(texte) == texte.size() && fichier.flush();
-}
-
-// In the child: a mount namespace of its own, through a user namespace where a plain
-// user may have one (there the child is root of the namespace alone).
-bool PrendEspaceDeMontage()
-{
-    if (::unshare(CLONE_NEWNS) == 0)
-        return true;
-    const QByteArray sUid = QByteArray::number(::geteuid());
-    const QByteArray sGid = QByteArray::number(::getegid());
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritDans("/proc/self/setgroups", "deny")
-        && EcritDans("/proc/self/uid_map", "0 " + sUid + " 1") && EcritDans("/proc/self/gid_map", "0 " + sGid + " 1");
-}
-
 // In the child: no file may grow past nLimite bytes (0: no limit); a write that would
 // stops short, then fails with EFBIG.
 bool LimiteLaTaille(qint64 nLimite)
@@ -182,20 +109,6 @@ bool LimiteLaTaille(qint64 nLimite)
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limite{static_cast<rlim_t>(nLimite), static_cast<rlim_t>(nLimite)};
     return nLimite == 0 || ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
-}
-
-// In the child: every fsync fails with EIO, as on a device that loses the writes.
-bool FaitEchouerFsync()
-{
-    sock_filter tFiltre[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog programme{static_cast<unsigned short>(std::size(tFiltre)), tFiltre};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) == 0;
 }
 
 } // namespace
@@ -348,7 +261,7 @@ void TestEcriture::refus_data()
     QTest::newRow("un dossier") << "dossier" << "c'est un dossier";
     QTest::newRow("un tube nommé") << "tube" << "ce n'est pas un fichier ordinaire";
     QTest::newRow("dossier absent") << "absent" << "dossier introuvable";
-    QTest::newRow("boucle de liens") << "boucle" << "trop de liens symboliques";
+    QTest::newRow("boucle de liens") << "boucle" << "trop de liens symboliques, ou lien refusé par le système";
 }
 
 void TestEcriture::refus()
@@ -437,7 +350,7 @@ void TestEcriture::panneEnCoursDEcriture()
         [&] {
             if (!LimiteLaTaille(nLimite))
                 return Saut(QStringLiteral("setrlimit refused"));
-            if (nLimite == 0 && !FaitEchouerFsync())
+            if (nLimite == 0 && !FaitEchouerAppel(__NR_fsync, EIO))
                 return Saut(QStringLiteral("a seccomp filter is not permitted here"));
             return Constate(Ecrit(sCible, OctetsCroissants(int(9 * nMio))), sCible);
         },
@@ -451,7 +364,8 @@ void TestEcriture::panneEnCoursDEcriture()
 
 void TestEcriture::disquePlein_data()
 {
-    // On a tmpfs of 64 KiB; in place, the folder is closed to the writer.
+    // On a tmpfs of 64 KiB whose root is not sticky; in place, the folder is closed to
+    // the writer.
     QTest::addColumn<int>("nAncienne");
     QTest::addColumn<int>("nNouvelle");
     QTest::addColumn<bool>("bSurPlace");
@@ -476,10 +390,8 @@ void TestEcriture::disquePlein()
     QVERIFY(DansUnEnfant(
         [&] {
             const QByteArray sPetitC = QFile::encodeName(sPetit);
-            if (!PrendEspaceDeMontage() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount("tmpfs", sPetitC.constData(), "tmpfs", 0, "size=64k") != 0)
-                return Saut(QStringLiteral("a private mount namespace with a tmpfs is not permitted here (%1)")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+            if (const QString sSaut = MonteTmpfs(sPetit, "size=64k,mode=0755"); !sSaut.isEmpty())
+                return Saut(sSaut);
             if (!EcritFichier(sCible, OctetsAnciens(nAncienne)))
                 return Saut(QStringLiteral("the old file does not fit on the tmpfs"));
             if (bSurPlace && (::chmod(QFile::encodeName(sCible).constData(), 0666) != 0
@@ -551,14 +463,22 @@ void TestEcriture::dossierEnLectureSeule()
 void TestEcriture::processusTue_data()
 {
     // The child stops in the progress callback and is killed there; 12 MiB is 3 blocks.
+    // bSansNom: the child's system refuses unnamed files, so its new file has a name.
     QTest::addColumn<int>("nTueAu");
-    QTest::newRow("après le premier bloc") << 1;
-    QTest::newRow("après le dernier bloc, avant la synchronisation") << 3;
+    QTest::addColumn<bool>("bSansNom");
+    QTest::newRow("après le premier bloc") << 1 << false;
+    QTest::newRow("après le dernier bloc, avant la synchronisation") << 3 << false;
+    QTest::newRow("fichier nommé, après le premier bloc") << 1 << true;
+    QTest::newRow("fichier nommé, après le dernier bloc") << 3 << true;
 }
 
+// A save killed with SIGKILL leaves the old file whole and, at most, its own hidden
+// file, which the next save in the folder removes; the file of a save still running
+// elsewhere (locked) stays.
 void TestEcriture::processusTue()
 {
     QFETCH(int, nTueAu);
+    QFETCH(bool, bSansNom);
     const QString sCible = Chemin("cible.bin");
     QVERIFY(EcritFichier(sCible, OctetsAnciens(3000)));
     int tTube[2];
@@ -566,6 +486,8 @@ void TestEcriture::processusTue()
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tTube[0]);
+        if (bSansNom && !RefuseFichiersSansNom())
+            ::_exit(2);
         int nAppels = 0;
         Ecrit(sCible, OctetsCroissants(int(12 * nMio)), [&](qint64, qint64) {
             if (++nAppels == nTueAu) {
@@ -584,19 +506,38 @@ void TestEcriture::processusTue()
     ::kill(pid, SIGKILL);
     int nEtat = 0;
     ::waitpid(pid, &nEtat, 0);
+    if (WIFEXITED(nEtat) && WEXITSTATUS(nEtat) == 2)
+        QSKIP("a seccomp filter is not permitted here");
     QCOMPARE(nLu, ssize_t(1));
     QVERIFY(WIFSIGNALED(nEtat) && WTERMSIG(nEtat) == SIGKILL);
 
     QCOMPARE(LitTout(sCible), OctetsAnciens(3000));
-    // A killed save can leave only its own hidden, unmistakable file beside the target.
     QStringList tNoms = Noms(dossier->path());
     QVERIFY(tNoms.removeOne("cible.bin"));
-    QVERIFY2(tNoms.size() <= 1, qPrintable(tNoms.join(u',')));
+    QCOMPARE(tNoms.size(), bSansNom ? 1 : 0);
+    const QRegularExpression cache(QStringLiteral("^\\.byteloupe-[0-9a-f]+\\.tmp$"));
     for (const QString& sNom : tNoms)
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\.byteloupe-[0-9a-f]+\\.tmp$")).match(sNom).hasMatch(),
-                 qPrintable(sNom));
+        QVERIFY2(cache.match(sNom).hasMatch(), qPrintable(sNom));
+
+    // A save running in another process holds its file locked.
+    const QString sVivant = Chemin(".byteloupe-1234abcd.tmp");
+    QVERIFY(EcritFichier(sVivant, "en cours"));
+    const int fdVivant = ::open(QFile::encodeName(sVivant).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fdVivant >= 0);
+    QCOMPARE(::flock(fdVivant, LOCK_EX), 0);
+    const pid_t pidVivant = ::fork();
+    if (pidVivant == 0) {
+        for (;;)
+            ::pause();
+    }
+    ::close(fdVivant);
+
     QCOMPARE(Ecrit(sCible, OctetsCroissants(1000)), QString());
     QCOMPARE(LitTout(sCible), OctetsCroissants(1000));
+    const QStringList tApres = Noms(dossier->path());
+    ::kill(pidVivant, SIGKILL);
+    ::waitpid(pidVivant, nullptr, 0);
+    QCOMPARE(tApres, (QStringList{".byteloupe-1234abcd.tmp", "cible.bin"}));
 }
 
 QTEST_GUILESS_MAIN(TestEcriture)

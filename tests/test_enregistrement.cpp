@@ -4,17 +4,15 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/PlateformeQt.h"
+#include "tests/support/Boite.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,15 +32,15 @@ mode_t Droits(const QString& sChemin)
 }
 
 // A desktop session as the close handling meets it, with scripted leave to interact.
-struct SessionScriptee
+struct SessionScriptee : SessionDeBureau
 {
     bool bInteractionPermise = true;
     int nAnnulations = 0;
     int nLiberations = 0;
 
-    bool allowsInteraction() { return bInteractionPermise; }
-    void cancel() { ++nAnnulations; }
-    void release() { ++nLiberations; }
+    bool allowsInteraction() override { return bInteractionPermise; }
+    void cancel() override { ++nAnnulations; }
+    void release() override { ++nLiberations; }
 };
 
 } // namespace
@@ -512,33 +510,17 @@ void TestEnregistrement::boiteDeQt()
 {
     QFETCH(QString, sGeste);
     QFETCH(Reponse, attendue);
-    bool bVue = false;
-    QTimer::singleShot(0, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(boite);
-        bVue = true;
-        QCOMPARE(boite->icon(), QMessageBox::Question);
-        QCOMPARE(boite->windowTitle(), QStringLiteral("Byteloupe"));
-        QCOMPARE(boite->text(), QStringLiteral("Voulez-vous enregistrer les modifications ?"));
-        QCOMPARE(boite->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::Yes));
-        if (sGeste == u"Oui")
-            boite->button(QMessageBox::Yes)->click();
-        else if (sGeste == u"Non")
-            boite->button(QMessageBox::No)->click();
-        else if (sGeste == u"Annuler")
-            boite->button(QMessageBox::Cancel)->click();
-        else if (sGeste == u"Entrée")
-            QTest::keyClick(boite, Qt::Key_Return);
-        else if (sGeste == u"Échap")
-            QTest::keyClick(boite, Qt::Key_Escape);
-        else
-            boite->close();
-    });
+    BoiteVue vue;
+    ArmeGeste(sGeste, vue);
     BoiteMessageQt boite;
     const Reponse reponse = boite.DemandeOuiNonAnnuler(form, QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                                        QStringLiteral("Byteloupe"));
-    QVERIFY(bVue);
+    QVERIFY(vue.bVue);
+    QCOMPARE(vue.icone, QMessageBox::Question);
+    QCOMPARE(vue.sTitre, QStringLiteral("Byteloupe"));
+    QCOMPARE(vue.sTexte, QStringLiteral("Voulez-vous enregistrer les modifications ?"));
+    QCOMPARE(vue.boutons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(vue.parDefaut, QMessageBox::Yes);
     QCOMPARE(reponse, attendue);
 }
 

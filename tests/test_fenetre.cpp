@@ -29,6 +29,7 @@ private Q_SLOTS:
     void demarrage_etat();
     void nomsDesControles();
     void menus();
+    void f10_ouvreLePremierMenu();
     void geometrie_data();
     void geometrie();
     void fenetre_tailleFixeEtBoutons();
@@ -137,6 +138,17 @@ void TestFenetre::menus()
     QCOMPARE(legendes(form->mnuOutils), (QStringList{"Modifier la valeur", "Aller à...", "-", "Calculatrice"}));
     QVERIFY(form->mnuSep->isSeparator());
     QVERIFY(form->mnuSep2->isSeparator());
+}
+
+void TestFenetre::f10_ouvreLePremierMenu()
+{
+    // The key reaches the window wherever the focus is in it; no menu item holds it.
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form->grd, Qt::Key_F10);
+    QCOMPARE(QApplication::activePopupWidget(), form->mnuFichier);
+    QCOMPARE(form->menuBar()->activeAction(), form->mnuFichier->menuAction());
+    QTest::keyClick(form->mnuFichier, Qt::Key_Escape);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void TestFenetre::geometrie_data()

@@ -46,6 +46,10 @@ private Q_SLOTS:
     void touchesSansEffet_data();
     void touchesSansEffet();
     void deuxOuvertures();
+    void options_flechesCommeUnClic_data();
+    void options_flechesCommeUnClic();
+    void listes_texteTape_data();
+    void listes_texteTape();
 
 private:
     // Opens the dialog on the byte of value v; the dialog is closed once the action ends.
@@ -495,6 +499,91 @@ void TestForm2::deuxOuvertures()
     });
     QCOMPARE(nSeconde, 1);
     QVERIFY(AucunForm2());
+}
+
+void TestForm2::options_flechesCommeUnClic_data()
+{
+    // The key is pressed on the focused option button; the option that follows is
+    // selected and its option step runs as for a click: its field alone enabled and
+    // focused, the character's whole text selected.
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<int>("arrivee");
+    QTest::newRow("Hexa, bas") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Hexa, droite") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Ascii, bas") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Ascii, haut") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Caractere, gauche") << 2 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Caractere, haut") << 2 << int(Qt::Key_Up) << 1;
+}
+
+void TestForm2::options_flechesCommeUnClic()
+{
+    QFETCH(int, depart);
+    QFETCH(int, cle);
+    QFETCH(int, arrivee);
+    const int n = OuvreSur(0x41, [&](Form2& d) {
+        const QList<QRadioButton*> tOptions{d.optHex, d.optAsc, d.optCar};
+        const QList<QWidget*> tChamps{d.cboHex, d.cboAsc, d.txtCar};
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        tOptions[depart]->click();
+        tOptions[depart]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), tOptions[depart]);
+        QTest::keyClick(tOptions[depart], Qt::Key(cle));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tOptions[i]->isChecked(), i == arrivee);
+            QCOMPARE(tChamps[i]->isEnabled(), i == arrivee);
+        }
+        QCOMPARE(QApplication::focusWidget(), tChamps[arrivee]);
+        if (arrivee == 2)
+            QCOMPARE(d.txtCar->selectedText(), QStringLiteral("A"));
+        const Etat e = EtatDe(d);
+        QCOMPARE(e.sHex, QStringLiteral("41"));
+        QCOMPARE(e.sAsc, QStringLiteral("65"));
+        QCOMPARE(e.sCar, QStringLiteral("A"));
+    });
+    QCOMPARE(n, 1);
+}
+
+void TestForm2::listes_texteTape_data()
+{
+    // Opened on 41; the text is typed into the list of the mode, in one go.
+    QTest::addColumn<bool>("bModeAscii");
+    QTest::addColumn<QString>("sTape");
+    QTest::addColumn<QString>("sHex");
+    QTest::addColumn<QString>("sAsc");
+    QTest::addColumn<QString>("sCar");
+    QTest::newRow("4F") << false << "4F" << "4F" << "79" << "O";
+    QTest::newRow("4f") << false << "4f" << "4F" << "79" << "O";
+    QTest::newRow("F, puis FF") << false << "FF" << "FF" << "255" << QStringLiteral("ÿ");
+    QTest::newRow("7F, regle A") << false << "7F" << "7F" << "127" << QStringLiteral("\u287F");
+    QTest::newRow("aucune entree") << false << "G" << "41" << "65" << "A";
+    QTest::newRow("79") << true << "79" << "4F" << "79" << "O";
+    QTest::newRow("127, regle B") << true << "127" << "7F" << "127" << ".";
+    QTest::newRow("2, la premiere entree qui commence par 2") << true << "2" << "02" << "2" << ".";
+}
+
+void TestForm2::listes_texteTape()
+{
+    QFETCH(bool, bModeAscii);
+    QFETCH(QString, sTape);
+    QFETCH(QString, sHex);
+    QFETCH(QString, sAsc);
+    QFETCH(QString, sCar);
+    QApplication::setKeyboardInputInterval(10000);
+    const int n = OuvreSur(0x41, [&](Form2& d) {
+        if (bModeAscii)
+            d.optAsc->click();
+        ListeDeroulante* liste = bModeAscii ? d.cboAsc : d.cboHex;
+        QCOMPARE(d.focusWidget(), liste);
+        QTest::keyClicks(liste, sTape);
+        const Etat e = EtatDe(d);
+        QCOMPARE(e.sHex, sHex);
+        QCOMPARE(e.sAsc, sAsc);
+        QCOMPARE(e.sCar, sCar);
+    });
+    QCOMPARE(n, 1);
+    QCOMPARE(form->sHexa, sHex);
 }
 
 QTEST_MAIN(TestForm2)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void enTete_nonSelectionnableParLUtilisateur();
     void toucheRelachee_codesEtMajuscules_data();
     void toucheRelachee_codesEtMajuscules();
+    void toucheRelachee_seulementApresSonAppui_data();
+    void toucheRelachee_seulementApresSonAppui();
     void aucuneEditionEnPlace();
     void frappe_neDeplaceRien();
 
@@ -163,6 +165,51 @@ void TestGrille::toucheRelachee_codesEtMajuscules()
     QVERIFY(relache.count() >= 1);
     QCOMPARE(relache[0][0].toInt(), code);
     QCOMPARE(relache[0][1].toInt(), etat);
+}
+
+void TestGrille::toucheRelachee_seulementApresSonAppui_data()
+{
+    // The gestures before the release of Enter: 'E' presses Enter on the grid, 'A'
+    // presses A on it, 'f' takes the focus away and gives it back.
+    QTest::addColumn<QString>("sGestes");
+    QTest::addColumn<int>("nRelachements");
+    QTest::newRow("Entree appuyee sur la grille") << "E" << 1;
+    QTest::newRow("Entree appuyee ailleurs") << "" << 0;
+    QTest::newRow("une autre touche appuyee") << "A" << 0;
+    QTest::newRow("le focus parti entre-temps") << "Ef" << 0;
+    QTest::newRow("appuyee deux fois, relachee une") << "EE" << 1;
+}
+
+void TestGrille::toucheRelachee_seulementApresSonAppui()
+{
+    QFETCH(QString, sGestes);
+    QFETCH(int, nRelachements);
+    QWidget autre;
+    autre.setFocusPolicy(Qt::StrongFocus);
+    autre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&autre));
+    grd->setRows(2);
+    grd->activateWindow();
+    grd->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(grd));
+    QSignalSpy relache(grd, &Grille::KeyUp);
+    for (const QChar geste : sGestes) {
+        if (geste == u'E') {
+            QTest::keyPress(grd, Qt::Key_Return);
+        } else if (geste == u'A') {
+            QTest::keyPress(grd, Qt::Key_A);
+        } else {
+            autre.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&autre));
+            grd->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(grd));
+        }
+    }
+    QTest::keyRelease(grd, Qt::Key_Return);
+    QTest::keyRelease(grd, Qt::Key_Return);
+    QCOMPARE(relache.count(), nRelachements);
+    for (const QList<QVariant>& signal : relache)
+        QCOMPARE(signal[0].toInt(), 13);
 }
 
 void TestGrille::aucuneEditionEnPlace()

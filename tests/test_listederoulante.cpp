@@ -45,6 +45,7 @@ private Q_SLOTS:
     void clicSurLaListe_ouvre_puisReferme();
     void listeVide_rienNeSOuvre();
     void lettreTapee_neChercheRien();
+    void texteTape_choisitParLaRegleDeLaListe();
 
 private:
     QWidget* Deroulante() const { return QApplication::activePopupWidget(); }
@@ -251,6 +252,31 @@ void TestListeDeroulante::lettreTapee_neChercheRien()
     QCOMPARE(clics->count(), 0);
     QTest::keyClick(cbo, Qt::Key_Down);
     QCOMPARE(cbo->ListIndex(), nDepart + 1);
+}
+
+void TestListeDeroulante::texteTape_choisitParLaRegleDeLaListe()
+{
+    // The rule is asked with the keys typed so far; a pause as long as the desktop's
+    // keyboard interval starts a new text.
+    QStringList tDemandes;
+    cbo->setRecherche([&tDemandes](const QString& sTape) {
+        tDemandes << sTape;
+        return sTape == u"12" ? 12 : sTape == u"9" ? nDerniere : -1;
+    });
+    QApplication::setKeyboardInputInterval(200);
+    cbo->setFocus();
+    QTest::keyClicks(cbo, QStringLiteral("12"));
+    QCOMPARE(tDemandes, (QStringList{"1", "12"}));
+    QCOMPARE(cbo->ListIndex(), 12);
+    QCOMPARE(clics->count(), 1);
+    QTest::keyClicks(cbo, QStringLiteral("3"));
+    QCOMPARE(cbo->ListIndex(), 12);
+    QCOMPARE(clics->count(), 1);
+    QTest::qWait(300);
+    QTest::keyClicks(cbo, QStringLiteral("9"));
+    QCOMPARE(tDemandes.last(), QStringLiteral("9"));
+    QCOMPARE(cbo->ListIndex(), nDerniere);
+    QCOMPARE(clics->count(), 2);
 }
 
 QTEST_MAIN(TestListeDeroulante)

@@ -7,11 +7,14 @@
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
+#include "view/ModelePages.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -63,11 +66,19 @@ private Q_SLOTS:
     void choixDUnePage_parLaDeroulante();
     void octetNul_aLOffset6699();
     void sansPageSelectionnee_rienNeCasse();
+    void ctrlClic_laCelluleCouranteResteEnSurbrillance_data();
+    void ctrlClic_laCelluleCouranteResteEnSurbrillance();
+    void traitDUnionConditionnel_visibleDansSaCase();
+    void molette_surLaListeDesPages_laisseLeFocusALaGrille();
+    void pageCommencantPar_data();
+    void pageCommencantPar();
+    void chiffresTapes_choisissentLaPage();
 
 private:
     void Ouvre(const QByteArray& octets);
     void VerifieLabels(const QString& sOffset, const QString& sAsc, const QString& sCar);
     void VerifiePage(int k, const QByteArray& octets);
+    QImage ImageDesCaracteres(const QByteArray& octets);
 
     std::unique_ptr<FenetreDeTest> fenetre;
     QTemporaryDir* dossier = nullptr;
@@ -320,6 +331,132 @@ void TestPageVue::sansPageSelectionnee_rienNeCasse()
     VerifieLabels(QString(), QString(), QString());
     form->AffichePage();
     QCOMPARE(form->grd->Rows(), 4);
+}
+
+void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance_data()
+{
+    // Gestures with Ctrl held, from the cell of row 3, column 4 (offset 0x23): the current
+    // cell afterwards, alone selected.
+    QTest::addColumn<QString>("sGeste");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QString>("sOffset");
+    QTest::newRow("Ctrl+clic sur la cellule") << "clic" << 3 << 4 << "00000023";
+    QTest::newRow("Ctrl+Espace") << "Espace" << 3 << 4 << "00000023";
+    QTest::newRow("Ctrl+clic sur une autre") << "autre" << 2 << 7 << "00000016";
+    QTest::newRow("Ctrl+bas") << "bas" << 4 << 4 << "00000033";
+}
+
+void TestPageVue::ctrlClic_laCelluleCouranteResteEnSurbrillance()
+{
+    QFETCH(QString, sGeste);
+    QFETCH(int, ligne);
+    QFETCH(int, colonne);
+    QFETCH(QString, sOffset);
+    Ouvre(OctetsCroissants(300));
+    CliqueCellule(form->grd, 3, 4);
+    Grille* grd = form->grd;
+    QVERIFY(grd->selectionModel()->isSelected(grd->model()->index(2, 4)));
+    const auto centre = [grd](int r, int c) { return grd->visualRect(grd->model()->index(r - 1, c)).center(); };
+    if (sGeste == u"clic")
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(3, 4));
+    else if (sGeste == u"autre")
+        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(2, 7));
+    else
+        QTest::keyClick(grd, sGeste == u"bas" ? Qt::Key_Down : Qt::Key_Space, Qt::ControlModifier);
+    const QModelIndex courante = grd->model()->index(ligne - 1, colonne);
+    QCOMPARE(grd->currentIndex(), courante);
+    QCOMPARE(grd->selectionModel()->selectedIndexes(), QModelIndexList{courante});
+    QCOMPARE(form->lblOffset->Caption(), sOffset);
+}
+
+// The character column of a one-row document, as painted.
+QImage TestPageVue::ImageDesCaracteres(const QByteArray& octets)
+{
+    Ouvre(octets);
+    Grille* grd = form->grd;
+    grd->selectionModel()->clear();
+    const QRect cellule = grd->visualRect(grd->model()->index(0, 17));
+    return grd->viewport()->grab(cellule).toImage();
+}
+
+void TestPageVue::traitDUnionConditionnel_visibleDansSaCase()
+{
+    // Text layout hides U+00AD except at a line break, which would pull the rest of the
+    // row one place to the left: the byte is painted as a hyphen in its own place.
+    const QImage trait = ImageDesCaracteres(QByteArray("ab\xAD" "cd"));
+    QCOMPARE(form->grd->TexteCellule(1, 17), QString::fromUtf16(u"ab\u00ADcd"));
+    QCOMPARE(form->grd->model()->index(0, 17).data().toString(), QString::fromUtf16(u"ab\u00ADcd"));
+    QCOMPARE(trait, ImageDesCaracteres(QByteArray("ab-cd")));
+    QVERIFY(trait != ImageDesCaracteres(QByteArray("abcd")));
+}
+
+void TestPageVue::molette_surLaListeDesPages_laisseLeFocusALaGrille()
+{
+    Ouvre(OctetsCroissants(1000));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->grd->setFocus();
+    ListeDeroulante* cbo = form->cbo;
+    const QPointF centre = QRectF(cbo->rect()).center();
+    QWheelEvent molette(centre, cbo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    // Only the desktop's own wheel events give the focus: this one is delivered as
+    // theirs are, as QTest delivers its key events.
+    QSpontaneKeyEvent::setSpontaneous(&molette);
+    qApp->notify(cbo, &molette);
+    QCOMPARE(QApplication::focusWidget(), form->grd);
+    QCOMPARE(cbo->ListIndex(), 1);
+    VerifiePage(1, OctetsCroissants(1000));
+}
+
+void TestPageVue::pageCommencantPar_data()
+{
+    // On the longest page list, that of a file of 2^31 - 1 bytes.
+    QTest::addColumn<QString>("sChiffres");
+    QTest::addColumn<int>("page");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("00001") << "00001" << 0x10;
+    QTest::newRow("00001B") << "00001B" << 0x1B;
+    QTest::newRow("00001b") << "00001b" << 0x1B;
+    QTest::newRow("1B, loin") << "1B" << 0x1B0000;
+    QTest::newRow("7 chiffres finis par 0") << "0000010" << 1;
+    QTest::newRow("7 chiffres finis par 1") << "0000001" << -1;
+    QTest::newRow("8 chiffres, une page") << "00000100" << 1;
+    QTest::newRow("8 chiffres, dans une page") << "00000110" << -1;
+    QTest::newRow("la derniere page") << "7FFFFF00" << 8388607;
+    QTest::newRow("7F") << "7F" << 0x7F0000;
+    QTest::newRow("au-dela du fichier") << "8" << -1;
+    QTest::newRow("9 chiffres") << "000000000" << -1;
+    QTest::newRow("pas hexadecimal") << "00G" << -1;
+    QTest::newRow("blanc") << " " << -1;
+}
+
+void TestPageVue::pageCommencantPar()
+{
+    QFETCH(QString, sChiffres);
+    QFETCH(int, page);
+    ModelePages pages;
+    pages.Remplit(2147483647);
+    QCOMPARE(pages.PageCommencantPar(sChiffres), page);
+    if (page >= 0)
+        QVERIFY(pages.index(page).data().toString().startsWith(sChiffres.toUpper()));
+}
+
+void TestPageVue::chiffresTapes_choisissentLaPage()
+{
+    const QByteArray octets = OctetsCroissants(0x2000);
+    Ouvre(octets);
+    QApplication::setKeyboardInputInterval(10000);
+    form->cbo->setFocus();
+    QTest::keyClicks(form->cbo, QStringLiteral("00001"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001000"));
+    VerifiePage(0x10, octets);
+    QTest::keyClicks(form->cbo, QStringLiteral("b"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001B00"));
+    VerifiePage(0x1B, octets);
+    // 00001BF begins no entry: nothing changes.
+    QTest::keyClicks(form->cbo, QStringLiteral("F"));
+    QCOMPARE(form->cbo->Text().left(8), QStringLiteral("00001B00"));
 }
 
 QTEST_MAIN(TestPageVue)

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <unordered_set>
 
 namespace {
@@ -47,6 +49,12 @@ public:
             sBouton = annuler ? annuler->text() : QString();
             if (bAnnule && annuler)
                 QTest::mouseClick(annuler, Qt::LeftButton);
+            // Without the button, the other ways a user closes a dialog.
+            if (bAnnule && !annuler) {
+                QTest::keyClick(dialogue, Qt::Key_Escape);
+                dialogue->close();
+                bResteVisible = dialogue->isVisible();
+            }
         });
     }
 
@@ -55,6 +63,7 @@ public:
     QString sTitre;
     QString sBouton;
     bool bFenetreModale = false;
+    bool bResteVisible = false;
     QWidget* parent = nullptr;
 
 protected:
@@ -83,6 +92,7 @@ private Q_SLOTS:
     void enregistrementAnnuleApresOui_arrete_data();
     void enregistrementAnnuleApresOui_arrete();
     void sansAnnulation_toutSeFait();
+    void surPlace_sansAnnuler();
     void petitFichier_sansDialogue();
 
 private:
@@ -278,6 +288,37 @@ void TestProgression::sansAnnulation_toutSeFait()
     QCOMPARE(LitTout(sCopie), octetsAttendus);
     QVERIFY(!form->bModifie);
     QVERIFY(form->dicModifs.empty());
+}
+
+void TestProgression::surPlace_sansAnnuler()
+{
+    // A second name keeps the file in place; another program's write makes the save
+    // rewrite it whole, under a dialog that no longer offers to cancel.
+    const QString sOuvert = Ouvre(QStringLiteral("gros.bin"), nGrand);
+    QVERIFY(!sOuvert.isEmpty());
+    const QString sAutreNom = Chemin(QStringLiteral("autre-nom.bin"));
+    std::error_code erreur;
+    std::filesystem::create_hard_link(sOuvert.toStdU16String(), sAutreNom.toStdU16String(), erreur);
+    QVERIFY2(!erreur, erreur.message().c_str());
+    Modifie(5);
+    {
+        QFile fichier(sOuvert);
+        QVERIFY(fichier.open(QIODevice::ReadWrite) && fichier.seek(100) && fichier.write("autre") == 5);
+    }
+    plateforme->fichiers.tReponses.push_back(sOuvert);
+    plateforme->messages.tReponses.push_back(Reponse::Oui);
+
+    form->nDelaiProgression = 0;
+    pilote->Arme(true);
+    form->mnuEnregistrer->trigger();
+
+    QCOMPARE(pilote->nMontres, 1);
+    QCOMPARE(pilote->sBouton, QString());
+    QVERIFY(pilote->bResteVisible);
+    QVERIFY(plateforme->messages.tErreurs.isEmpty());
+    QCOMPARE(LitTout(sOuvert), octetsAttendus);
+    QCOMPARE(LitTout(sAutreNom), octetsAttendus);
+    QVERIFY(!form->bModifie);
 }
 
 void TestProgression::petitFichier_sansDialogue()

@@ -18,6 +18,23 @@ void ModelePages::Remplit(std::int32_t nOctets)
     }
 }
 
+int ModelePages::PageCommencantPar(const QString& sChiffres) const
+{
+    const QString s = sChiffres.toUpper();
+    constexpr int nChiffres = 8;
+    if (s.isEmpty() || s.size() > nChiffres || !EstHexa(s))
+        return -1;
+    // The offsets whose 8 digits begin with s run from s followed by zeros to s followed
+    // by Fs; the first page starts at the first multiple of 256 among them.
+    const int nBits = 4 * (nChiffres - static_cast<int>(s.size()));
+    const qint64 premier = s.toLongLong(nullptr, 16) << nBits;
+    const qint64 dernier = premier + (qint64(1) << nBits) - 1;
+    const qint64 page = (premier + nOctetsParPage - 1) / nOctetsParPage;
+    if (page * nOctetsParPage > dernier || page >= nPages)
+        return -1;
+    return static_cast<int>(page);
+}
+
 int ModelePages::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : nPages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QString>
 
 #include <cstdint>
 
@@ -15,6 +16,9 @@ public:
     void Remplit(std::int32_t nOctets);
     void Vide() { Remplit(0); }
     std::int32_t Pages() const { return nPages; }
+    // The first page whose entry begins with the typed hexadecimal digits (either case),
+    // worked out from the digits: -1 when no entry does.
+    int PageCommencantPar(const QString& sChiffres) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -36,6 +36,12 @@ Reponse BoiteMessageScriptee::DemandeOuiNonAnnuler(QWidget*, const QString& sTex
     return Suivante(tReponses).value_or(Reponse::Annuler);
 }
 
+Reponse BoiteMessageScriptee::DemandeOuiNon(QWidget*, const QString& sTexte, const QString& sTitre)
+{
+    tQuestions << sTitre + u'|' + sTexte;
+    return Suivante(tReponses).value_or(Reponse::Non);
+}
+
 void BoiteMessageScriptee::MontreErreur(QWidget*, const QString& sTexte, const QString&)
 {
     tErreurs << sTexte;

@@ -35,6 +35,8 @@ public:
     QStringList tErreurs;   // text of each error shown
 
     Reponse DemandeOuiNonAnnuler(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
+    // Answers No, the default, when no answer is left.
+    Reponse DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
     void MontreErreur(QWidget* parent, const QString& sTexte, const QString& sTitre) override;
 };
 

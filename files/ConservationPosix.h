@@ -1,0 +1,22 @@
+#pragma once
+
+#include "files/DecisionEcriture.h"
+#include "files/EcritureFichier.h"
+
+#include <sys/stat.h>
+
+// What a new file keeps of the one it replaces.
+
+// Gives the new file (fdNouveau) the old one's owner and group, then its permission
+// bits, then every extended attribute, its access control list among them, and notes in
+// faits what could not be given. The owner goes first, since changing it clears the
+// set-id bits. The new file must end with exactly the old one's bits: an access list
+// that did not come along would leave the group bits at its mask, wider or narrower
+// than the list allowed.
+void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, FaitsEcriture& faits);
+
+// Writes nTaille bytes from pOctets to a new, empty file, leaving a hole wherever an
+// aligned block of 4 KiB holds only zeros, then sets the length: a sparse document
+// stays sparse. Reports after each block of nTailleBloc; a false answer cancels.
+// Returns 0, or the error; ECANCELED when cancelled.
+int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi);

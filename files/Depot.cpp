@@ -1,0 +1,73 @@
+#include "app/Form1.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+// What a drop may open: one local file. Several files, a folder, or anything that is not
+// a file on this computer is refused at the drag, so the desktop shows no drop cursor.
+std::optional<QString> CheminDepose(const QMimeData* donnees)
+{
+    if (!donnees || !donnees->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> tUrls = donnees->urls();
+    if (tUrls.size() != 1 || !tUrls.constFirst().isLocalFile())
+        return std::nullopt;
+    const QString sChemin = tUrls.constFirst().toLocalFile();
+    if (sChemin.isEmpty() || QFileInfo(sChemin).isDir())
+        return std::nullopt;
+    return sChemin;
+}
+
+// The file is read, never taken: a drop offered only as a move (which the file manager
+// would follow by deleting the file) is refused.
+std::optional<Qt::DropAction> ActionDeDepot(Qt::DropActions possibles)
+{
+    if (possibles & Qt::CopyAction)
+        return Qt::CopyAction;
+    if (possibles & Qt::LinkAction)
+        return Qt::LinkAction;
+    return std::nullopt;
+}
+
+} // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* e)
+{
+    const std::optional<Qt::DropAction> action = ActionDeDepot(e->possibleActions());
+    if (!action || !CheminDepose(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(*action);
+    e->accept();
+}
+
+void Form1::dropEvent(QDropEvent* e)
+{
+    const std::optional<Qt::DropAction> action = ActionDeDepot(e->possibleActions());
+    const std::optional<QString> sChemin = CheminDepose(e->mimeData());
+    if (!action || !sChemin) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(*action);
+    e->accept();
+    // Opened once the drop has ended: the prompt and the messages are modal, and the file
+    // manager waits for the drop's answer.
+    QMetaObject::invokeMethod(this, [this, sChemin] { OuvreFichierDepose(*sChemin); }, Qt::QueuedConnection);
+}
+
+void Form1::OuvreFichierDepose(const QString& sChemin)
+{
+    // The open command runs whole, its prompt first; its dialog answers with the file.
+    cdg.DonneChoix(sChemin);
+    OuvreFichier();
+    cdg.OublieChoix();
+}

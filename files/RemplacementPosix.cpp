@@ -1,0 +1,62 @@
+#include "files/RemplacementPosix.h"
+
+#include "files/ConservationPosix.h"
+#include "files/DescripteurPosix.h"
+#include "files/TemporairePosix.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+
+bool EstRefus(int nErreur)
+{
+    return nErreur == EACCES || nErreur == EPERM;
+}
+
+// Makes the new name itself survive a crash. A file system that cannot sync a folder
+// answers EINVAL; there is nothing more to do on it.
+ResultatEcriture SynchroniseDossier(int dossier)
+{
+    return ::fsync(dossier) == 0 || errno == EINVAL ? ResultatEcriture() : EchecSysteme(errno);
+}
+
+ResultatEcriture Annule()
+{
+    ResultatEcriture resultat = Echec(QStringLiteral("enregistrement annulé"));
+    resultat.bAnnule = true;
+    return resultat;
+}
+
+} // namespace
+
+std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray& sNom, const Ancien* ancien,
+                                                   const DemandeEcriture& demande, FaitsEcriture& faits)
+{
+    NettoieTemporaires(dossier);
+    FichierTemporaire nouveau(dossier);
+    // Until it takes the old file's bits, a replacing file is its owner's alone.
+    const int nCree = nouveau.Cree(ancien ? S_IRUSR | S_IWUSR : 0666);
+    faits.bCreationPermise = !(ancien && EstRefus(nCree));
+    if (ancien && nCree == 0)
+        DonneCeQuiEstGarde(nouveau.fichier.fd, ancien->fd, ancien->etat, faits);
+    if (DecideEcriture(faits).maniere == Maniere::SurPlace)
+        return std::nullopt;
+    if (nCree != 0)
+        return EchecSysteme(nCree);
+    const int fd = nouveau.fichier.fd;
+    if (const int nErreur = EcritCreux(fd, demande.pOctets, demande.nTaille, demande.suivi))
+        return nErreur == ECANCELED ? Annule() : EchecSysteme(nErreur);
+    if (::fsync(fd) != 0)
+        return EchecSysteme(errno);
+    const int nNomme = nouveau.Nomme(sNom, ancien != nullptr);
+    faits.bRenommagePermis = !(ancien && EstRefus(nNomme));
+    if (!faits.bRenommagePermis)
+        return std::nullopt;
+    if (nNomme != 0)
+        return EchecSysteme(nNomme);
+    if (const int nErreur = nouveau.fichier.Ferme())
+        return EchecSysteme(nErreur);
+    return SynchroniseDossier(dossier);
+}

@@ -1,0 +1,98 @@
+#include "files/SurPlacePosix.h"
+
+#include "files/DescripteurPosix.h"
+#include "files/IdentiteFichierPosix.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The open file is the one the document's bytes came from, unchanged since: same file,
+// same length, same time of last write. How a link led to it does not matter here.
+bool IntactDepuisLecture(const struct stat& etat, const DemandeEcriture& demande)
+{
+    const IdentiteFichier* lue = demande.pIdentiteLue;
+    const IdentiteFichier ouvert = IdentiteDe(etat);
+    return lue && demande.pModifs && lue->nVolume == ouvert.nVolume && lue->nIndex == ouvert.nIndex
+        && lue->nTaille == ouvert.nTaille && lue->nModification == ouvert.nModification
+        && ouvert.nTaille == demande.nTaille;
+}
+
+void RetireAnnulation(const DemandeEcriture& demande)
+{
+    if (demande.suivi.plusDAnnulation)
+        demande.suivi.plusDAnnulation();
+}
+
+ResultatEcriture Synchronise(int fd)
+{
+    return ::fsync(fd) == 0 ? ResultatEcriture() : EchecSysteme(errno, true);
+}
+
+// Each run of consecutive changed offsets in one write.
+ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
+{
+    std::vector<std::int32_t> tOffsets(demande.pModifs->begin(), demande.pModifs->end());
+    std::sort(tOffsets.begin(), tOffsets.end());
+    RetireAnnulation(demande);
+    for (std::size_t i = 0; i < tOffsets.size();) {
+        std::size_t j = i + 1;
+        while (j < tOffsets.size() && tOffsets[j] == tOffsets[j - 1] + 1)
+            ++j;
+        const qint64 nDebut = tOffsets[i];
+        qint64 nFaits = 0;
+        if (const int nErreur = EcritA(fd, demande.pOctets + nDebut, qint64(j - i), nDebut, &nFaits))
+            return EchecSysteme(nErreur, i > 0 || nFaits > 0);
+        i = j;
+    }
+    return Synchronise(fd);
+}
+
+// A failure before any byte was overwritten, after a reservation that may have
+// lengthened the file: its old length is put back, and the file is as it was.
+ResultatEcriture RemetTaille(int fd, off_t nAncienneTaille, int nErreur)
+{
+    return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno, true);
+}
+
+// A file system that cannot reserve room is written without.
+ResultatEcriture ReserveEspace(int fd, off_t nAncienneTaille, qint64 nTaille)
+{
+    if (nTaille == 0 || ::fallocate(fd, 0, 0, nTaille) == 0 || errno == EOPNOTSUPP)
+        return {};
+    return RemetTaille(fd, nAncienneTaille, errno);
+}
+
+ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcriture& demande)
+{
+    if (ResultatEcriture r = ReserveEspace(fd, etat.st_size, demande.nTaille); !r.Reussi())
+        return r;
+    RetireAnnulation(demande);
+    for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
+        const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
+        qint64 nFaits = 0;
+        if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
+            return nEcrits + nFaits > 0 ? EchecSysteme(nErreur, true) : RemetTaille(fd, etat.st_size, nErreur);
+        PousseVersLeDisque(fd, nEcrits, nBloc);
+        nEcrits += nBloc;
+        if (demande.suivi.avance)
+            demande.suivi.avance(nEcrits, demande.nTaille);
+    }
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    if (demande.nTaille < etat.st_size && ::ftruncate(fd, demande.nTaille) != 0)
+        return EchecSysteme(errno, true);
+    return Synchronise(fd);
+}
+
+} // namespace
+
+ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande)
+{
+    return IntactDepuisLecture(etat, demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+}

@@ -1,0 +1,39 @@
+#include "platform/ApparenceGrille.h"
+
+#include "platform/Couleurs.h"
+
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+int StyleGrille::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* retour) const
+{
+    if (hint == SH_Table_GridLineColor)
+        return static_cast<int>(CouleurBGR(couleurs::Fond).rgba());
+    return QProxyStyle::styleHint(hint, option, widget, retour);
+}
+
+void StyleGrille::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    const auto* entete = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_Header || !entete) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const QRect r = entete->rect;
+    painter->fillRect(r, CouleurBGR(couleurs::Fond));
+    painter->setPen(CouleurBGR(couleurs::Texte));
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    QStyleOptionHeader texte = *entete;
+    texte.rect = r.adjusted(2, 0, -3, -1);
+    QProxyStyle::drawControl(CE_HeaderLabel, &texte, painter, widget);
+}
+
+QString DelegueGrille::displayText(const QVariant& valeur, const QLocale& langue) const
+{
+    QString s = QStyledItemDelegate::displayText(valeur, langue);
+    s.replace(QChar(0x00AD), QChar(u'-'));
+    return s;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+
+// The grid's own look: grid lines in the background colour; header sections on the
+// background colour, a dark line on their right and at their foot, the text 2 pixels in.
+// Drawn here, not by a style sheet: Qt's style-sheet machinery would take over every
+// part of the grid and cost more to set up than the rest of the window.
+class StyleGrille : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
+
+// Paints the cells' texts so that every character takes its own place: the soft hyphen,
+// which text layout shows only where a line breaks, is painted as a hyphen. The model
+// keeps the character itself, for screen readers and copying.
+class DelegueGrille : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& valeur, const QLocale& langue) const override;
+};
