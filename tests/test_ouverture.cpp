@@ -339,11 +339,12 @@ void TestOuverture::fichierIllisible_rienNeChange_data()
 {
     QTest::addColumn<QString>("sNom");
     QTest::addColumn<QString>("sRaison");
-    QTest::newRow("introuvable") << "absent.bin" << "fichier introuvable";
+    QTest::newRow("introuvable") << "absent.bin" << "fichier ou dossier introuvable";
     QTest::newRow("dossier") << "dossier.d" << "c'est un dossier";
     QTest::newRow("tube") << "tube" << "ce n'est pas un fichier ordinaire";
     QTest::newRow("/dev/zero") << "/dev/zero" << "ce n'est pas un fichier ordinaire";
-    QTest::newRow("2 Gio creux") << "enorme.img" << "fichier trop volumineux (2 147 483 647 octets au plus)";
+    QTest::newRow("2 Gio creux") << "enorme.img"
+                                << QString::fromUtf16(u"fichier trop volumineux (2\u202F147\u202F483\u202F647 octets au plus)");
     QTest::newRow("nom non représentable") << QString::fromUtf16(u"nom\uFFFD.bin")
                                            << "nom de fichier non représentable";
     QTest::newRow("fichier sans droit de lecture") << "secret.bin" << "accès refusé";

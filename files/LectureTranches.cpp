@@ -1,0 +1,135 @@
+#include "files/LectureTranches.h"
+
+#include "files/SystemeLecture.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int nFilsMax = 8;
+// How often the waiting thread reports progress: often enough for the dialog's bar and
+// its « Annuler » to feel immediate.
+constexpr std::chrono::milliseconds nIntervalleSuivi(15);
+
+// What the workers share. Slices are handed out by one counter, so a worker held up by
+// the system takes fewer of them instead of holding back the end.
+class Tranches
+{
+public:
+    Tranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille)
+        : fichier(fichier), pDestination(pDestination), nTaille(nTaille)
+    {
+    }
+
+    void Travaille();
+    // Waits until every worker has stopped, calling suivi meanwhile.
+    IssueLecture Attend(const SuiviLecture& suivi, int nFils);
+    void Arrete() { bArret.store(true, std::memory_order_relaxed); }
+
+private:
+    bool LitTranche(qint64 nDebut);
+    void Echoue(IssueLecture::Fin fin, int nErreur);
+
+    const FichierSysteme& fichier;
+    std::uint8_t* const pDestination;
+    const qint64 nTaille;
+    std::atomic<qint64> nProchaine{0};
+    std::atomic<qint64> nLus{0};
+    std::atomic<bool> bArret{false};
+
+    std::mutex mutex;
+    std::condition_variable fin;
+    int nTermines = 0;
+    IssueLecture issue; // the first failure, under mutex
+};
+
+void Tranches::Travaille()
+{
+    while (!bArret.load(std::memory_order_relaxed)) {
+        const qint64 nDebut = nProchaine.fetch_add(1, std::memory_order_relaxed) * nTailleTranche;
+        if (nDebut >= nTaille || !LitTranche(nDebut))
+            break;
+    }
+    const std::lock_guard verrou(mutex);
+    ++nTermines;
+    fin.notify_all();
+}
+
+bool Tranches::LitTranche(qint64 nDebut)
+{
+    const qint64 nFin = std::min(nDebut + nTailleTranche, nTaille);
+    for (qint64 nPosition = nDebut; nPosition < nFin;) {
+        const qint64 n = fichier.LitA(pDestination + nPosition, nFin - nPosition, nPosition);
+        if (n <= 0) {
+            Echoue(n == 0 ? IssueLecture::Fin::Raccourcie : IssueLecture::Fin::ErreurSysteme, int(-n));
+            return false;
+        }
+        nPosition += n;
+        nLus.fetch_add(n, std::memory_order_relaxed);
+    }
+    return true;
+}
+
+void Tranches::Echoue(IssueLecture::Fin finLecture, int nErreur)
+{
+    Arrete();
+    const std::lock_guard verrou(mutex);
+    if (issue.fin == IssueLecture::Fin::Lue)
+        issue = IssueLecture{finLecture, nErreur};
+}
+
+IssueLecture Tranches::Attend(const SuiviLecture& suivi, int nFils)
+{
+    std::unique_lock verrou(mutex);
+    while (!fin.wait_for(verrou, nIntervalleSuivi, [&] { return nTermines == nFils; })) {
+        verrou.unlock();
+        const bool bSuite = !suivi || suivi(nLus.load(std::memory_order_relaxed), nTaille);
+        verrou.lock();
+        if (!bSuite) {
+            Arrete();
+            if (issue.fin == IssueLecture::Fin::Lue)
+                issue.fin = IssueLecture::Fin::Annulee;
+        }
+    }
+    return issue;
+}
+
+} // namespace
+
+IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
+                            const SuiviLecture& suivi)
+{
+    Tranches tranches(fichier, pDestination, nTaille);
+    const qint64 nTranches = (nTaille + nTailleTranche - 1) / nTailleTranche;
+    std::vector<std::thread> tFils;
+    for (qint64 i = 0; i < std::min<qint64>(nFils, nTranches); ++i) {
+        try {
+            tFils.emplace_back([&tranches] { tranches.Travaille(); });
+        } catch (const std::system_error&) {
+            break; // the threads already started do the work
+        }
+    }
+    if (tFils.empty())
+        tranches.Travaille(); // no thread to be had: this one reads alone
+    IssueLecture issue = tranches.Attend(suivi, std::max<int>(1, int(tFils.size())));
+    for (std::thread& fil : tFils)
+        fil.join();
+    // The last report, with everything read, may still be a cancel.
+    if (issue.fin == IssueLecture::Fin::Lue && suivi && !suivi(nTaille, nTaille))
+        issue.fin = IssueLecture::Fin::Annulee;
+    return issue;
+}
+
+int FilsDeLecture()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, nFilsMax);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/LectureFichier.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+
+class FichierSysteme;
+
+// How a read into the document's buffer ended; nErreur is the system's error number
+// when it failed with one.
+struct IssueLecture
+{
+    enum class Fin { Lue, Annulee, Raccourcie, ErreurSysteme };
+    Fin fin = Fin::Lue;
+    int nErreur = 0;
+};
+
+// The unit of work of a parallel read: a multiple of 2 MiB, the size of a large page,
+// so that no two threads ever write into the same page of the buffer.
+constexpr qint64 nTailleTranche = 2 * 1024 * 1024;
+
+// Reads the first nTaille bytes of the file into pDestination in slices of
+// nTailleTranche, which up to nFils worker threads take in turn. The calling thread
+// reads nothing: it reports the progress through suivi every few milliseconds and once
+// more at the end, and a false answer stops every worker after the slice it is on. An
+// error or a file that ends early in any slice stops them all and fails the whole read.
+IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
+                            const SuiviLecture& suivi);
+
+// How many threads read a file: as many as the machine runs at once, at most 8 (more
+// no longer make copying from the page cache faster).
+int FilsDeLecture();
