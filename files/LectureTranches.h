@@ -24,7 +24,8 @@ constexpr qint64 nTailleTranche = 2 * 1024 * 1024;
 // Reads the first nTaille bytes of the file into pDestination in slices of
 // nTailleTranche, which up to nFils worker threads take in turn. The calling thread
 // reads nothing: it reports the progress through suivi every few milliseconds and once
-// more at the end, and a false answer stops every worker after the slice it is on. An
+// more at the end, and a false answer stops every worker after the slice it is on (the
+// reports go on until the last one has stopped, so that the window still answers). An
 // error or a file that ends early in any slice stops them all and fails the whole read.
 IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
                             const SuiviLecture& suivi);

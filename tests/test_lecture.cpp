@@ -1,0 +1,312 @@
+#include "app/Form1.h"
+#include "files/LectureFichier.h"
+#include "files/LectureTranches.h"
+#include "platform/Etiquette.h"
+#include "tests/support/Edition.h"
+#include "tests/support/Fenetre.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/PlateformeScriptee.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr qint64 nMio = 1024 * 1024;
+// Names the file whose system calls the shim (tests/support/Panne.cpp) takes over; set
+// only in the child processes that run through it.
+constexpr char sCheminEnPanne[] = "BYTELOUPE_PANNE_CHEMIN";
+
+// n bytes each of which depends on its whole offset, so that a slice read to the wrong
+// place (a multiple of 2 MiB away) cannot go unseen.
+QByteArray OctetsNumerotes(qint64 n)
+{
+    QByteArray octets(n, Qt::Uninitialized);
+    for (qint64 i = 0; i < n; ++i)
+        octets[i] = static_cast<char>(i ^ (i >> 8) ^ (i >> 16) ^ (i >> 24));
+    return octets;
+}
+
+QByteArray Octets(const TableauOctets& t)
+{
+    return QByteArray(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
+}
+
+bool EstEnfant()
+{
+    return qEnvironmentVariableIsSet(sCheminEnPanne);
+}
+
+QString CheminEnPanne()
+{
+    return qEnvironmentVariable(sCheminEnPanne);
+}
+
+// Runs the current test function, on its current row, again in a child process whose
+// system calls on sChemin pass through the shim, set up by tReglages ("NAME=value"),
+// and fails with the child's output when the child fails. A child still running after
+// a minute is killed: a read that waits for ever fails the test instead of hanging it.
+void RelanceDansUnEnfant(const QString& sChemin, const QStringList& tReglages)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QString::fromLatin1(sCheminEnPanne), QFile::encodeName(sChemin));
+    environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BYTELOUPE_PANNE));
+    // AddressSanitizer wants to be the first library loaded; the shim comes before it.
+    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
+                         environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    for (const QString& sReglage : tReglages)
+        environnement.insert(sReglage.section(u'=', 0, 0), sReglage.section(u'=', 1));
+    QString sFonction = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        sFonction += u':' + QString::fromUtf8(QTest::currentDataTag());
+    QProcess enfant;
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start(QCoreApplication::applicationFilePath(), {sFonction});
+    if (!enfant.waitForFinished(60000)) {
+        enfant.kill();
+        enfant.waitForFinished();
+        QFAIL(qPrintable(QStringLiteral("l'enfant attend encore après une minute :\n")
+                         + QString::fromUtf8(enfant.readAll())));
+    }
+    const QString sSortie = QString::fromUtf8(enfant.readAll());
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, qPrintable(sSortie));
+    if (sSortie.contains(QLatin1String("SKIP   :")))
+        QSKIP(qPrintable(sSortie.section(QLatin1String("SKIP   :"), 1).section(u'\n', 0, 1)));
+    QVERIFY2(sSortie.contains(QLatin1String("PASS   : TestLecture::") + sFonction.section(u':', 0, 0)), qPrintable(sSortie));
+}
+
+// How many reads of the file the shim has seen begin, in the child.
+long LecturesVues()
+{
+    using Compte = long (*)();
+    const auto compte = reinterpret_cast<Compte>(::dlsym(RTLD_DEFAULT, "byteloupe_panne_lectures"));
+    return compte ? compte() : -1;
+}
+
+} // namespace
+
+// Reading a file whole: from its descriptor, never waiting, in slices read by several
+// threads, and every failure told in French. Faults are made by the shim in a child
+// process.
+class TestLecture : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void tailles_data();
+    void tailles();
+    void fichiersDuSysteme_data();
+    void fichiersDuSysteme();
+    void tubeALOuverture_neBloquePas();
+    void panne_rienNeChange_data();
+    void panne_rienNeChange();
+    void fichierQuiGrandit_data();
+    void fichierQuiGrandit();
+    void annulation_arreteChaqueFil();
+
+private:
+    QString Chemin(const QString& sNom) const { return dossier->filePath(sNom); }
+
+    std::unique_ptr<QTemporaryDir> dossier;
+};
+
+void TestLecture::init()
+{
+    dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(dossier->isValid());
+}
+
+void TestLecture::tailles_data()
+{
+    QTest::addColumn<qint64>("nTaille");
+    QTest::addColumn<bool>("bParUnLien");
+    QTest::newRow("1 octet") << qint64(1) << false;
+    QTest::newRow("une page moins 1") << qint64(4095) << false;
+    QTest::newRow("une tranche moins 1, lue jusqu'à la fin") << nTailleTranche - 1 << false;
+    QTest::newRow("une tranche") << nTailleTranche << false;
+    QTest::newRow("une tranche plus 1") << nTailleTranche + 1 << false;
+    QTest::newRow("plus de tranches que de fils") << 17 * nTailleTranche + 3 << false;
+    QTest::newRow("par un lien symbolique") << 3 * nTailleTranche << true;
+}
+
+// The bytes land where they belong, and the identity is that of the file that was read.
+void TestLecture::tailles()
+{
+    QFETCH(qint64, nTaille);
+    QFETCH(bool, bParUnLien);
+    const QString sFichier = Chemin(QStringLiteral("donnees.bin"));
+    const QByteArray octets = OctetsNumerotes(nTaille);
+    QVERIFY(EcritFichier(sFichier, octets));
+    const QString sChemin = bParUnLien ? Chemin(QStringLiteral("lien")) : sFichier;
+    if (bParUnLien)
+        QVERIFY(QFile::link(QStringLiteral("donnees.bin"), sChemin));
+
+    const Lecture lecture = LitFichier(sChemin);
+    QVERIFY2(lecture.Reussie(), qPrintable(lecture.sRaison));
+    QCOMPARE(lecture.tOctets.Taille(), nTaille);
+    QVERIFY(Octets(lecture.tOctets) == octets);
+    // Page-aligned storage.
+    QCOMPARE(reinterpret_cast<quintptr>(lecture.tOctets.Donnees()) % 4096, quintptr(0));
+    struct stat etat;
+    QCOMPARE(::stat(QFile::encodeName(sFichier).constData(), &etat), 0);
+    QCOMPARE(lecture.identite.nVolume, quint64(etat.st_dev));
+    QCOMPARE(lecture.identite.nIndex, quint64(etat.st_ino));
+    QCOMPARE(lecture.identite.nTaille, nTaille);
+    QCOMPARE(lecture.identite.nModification, qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec);
+    QCOMPARE(lecture.identite.bLien, bParUnLien);
+    QCOMPARE(lecture.identite.sLien, bParUnLien ? QStringLiteral("donnees.bin") : QString());
+    QCOMPARE(DescripteursOuverts(sFichier), 0);
+}
+
+void TestLecture::fichiersDuSysteme_data()
+{
+    QTest::addColumn<QString>("sChemin");
+    QTest::newRow("taille 0 : /proc/version") << "/proc/version";
+    QTest::newRow("taille 0 : /proc/self/mountinfo") << "/proc/self/mountinfo";
+    QTest::newRow("taille d'une page : /sys") << "/sys/kernel/mm/transparent_hugepage/enabled";
+}
+
+// Files whose size the system does not know are read to their end.
+void TestLecture::fichiersDuSysteme()
+{
+    QFETCH(QString, sChemin);
+    QFile attendu(sChemin);
+    if (!attendu.open(QIODevice::ReadOnly))
+        QSKIP(qPrintable(sChemin + QStringLiteral(" ne se lit pas ici")));
+    const QByteArray octets = attendu.readAll();
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(attendu.size() != octets.size());
+    const Lecture lecture = LitFichier(sChemin);
+    QVERIFY2(lecture.Reussie(), qPrintable(lecture.sRaison));
+    QCOMPARE(Octets(lecture.tOctets), octets);
+}
+
+// A FIFO renamed over the file at the very moment it is opened: nothing looked at the path
+// before, the open does not wait for a writer, and the descriptor says what it is.
+void TestLecture::tubeALOuverture_neBloquePas()
+{
+    if (!EstEnfant()) {
+        const QString sFichier = Chemin(QStringLiteral("donnees.bin"));
+        const QString sTube = Chemin(QStringLiteral("tube"));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(1000)));
+        QCOMPARE(::mkfifo(QFile::encodeName(sTube).constData(), 0600), 0);
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_TUBE=") + sTube});
+        return;
+    }
+    const Lecture lecture = LitFichier(CheminEnPanne());
+    QCOMPARE(lecture.sRaison, QStringLiteral("ce n'est pas un fichier ordinaire"));
+    QVERIFY(QFileInfo(CheminEnPanne()).isFile() == false);
+    QCOMPARE(DescripteursOuverts(CheminEnPanne()), 0);
+}
+
+void TestLecture::panne_rienNeChange_data()
+{
+    QTest::addColumn<qint64>("nTaille");
+    QTest::addColumn<qint64>("nPosition"); // reads from here on fail
+    QTest::addColumn<int>("nErreur");       // 0: the file ends there
+    QTest::addColumn<QString>("sRaison");
+    QTest::newRow("erreur du disque dans la troisième tranche")
+        << 10 * nMio << 4 * nMio << EIO << "erreur d'entrée-sortie du disque";
+    QTest::newRow("erreur inconnue dans la dernière tranche") << 10 * nMio << 8 * nMio << 133 << "erreur système 133";
+    QTest::newRow("fin dans une tranche") << 10 * nMio << 6 * nMio << 0 << "le fichier a raccourci pendant la lecture";
+    QTest::newRow("partage réseau perdu, petit fichier")
+        << qint64(1000) << qint64(0) << ESTALE << "fichier d'un partage réseau devenu inaccessible";
+    QTest::newRow("rien à lire pour l'instant, petit fichier")
+        << qint64(1000) << qint64(0) << EAGAIN << "fichier momentanément indisponible";
+}
+
+// An error, or an end too early, in any slice fails the whole open with its French
+// reason, and the open document stays as it was.
+void TestLecture::panne_rienNeChange()
+{
+    QFETCH(qint64, nTaille);
+    QFETCH(qint64, nPosition);
+    QFETCH(int, nErreur);
+    QFETCH(QString, sRaison);
+    if (!EstEnfant()) {
+        const QString sFichier = Chemin(QStringLiteral("panne.bin"));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nTaille)));
+        QVERIFY(EcritFichier(Chemin(QStringLiteral("avant.bin")), OctetsNumerotes(700)));
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_ERREUR=%1:%2").arg(nPosition).arg(nErreur)});
+        return;
+    }
+    FenetreDeTest fenetre;
+    QVERIFY(fenetre.Prete());
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, QFileInfo(CheminEnPanne()).dir().filePath(QStringLiteral("avant.bin")));
+    QCOMPARE(fenetre.form.tOctets.Taille(), 700);
+    const QStringList tAvant = EtatDuDocument(fenetre.form);
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, CheminEnPanne());
+    QCOMPARE(fenetre.plateforme.messages.tErreurs,
+             QStringList{QStringLiteral("Impossible d'ouvrir « panne.bin » : %1.").arg(sRaison)});
+    QCOMPARE(EtatDuDocument(fenetre.form), tAvant);
+    QVERIFY(LecturesVues() > 0);
+    QCOMPARE(DescripteursOuverts(CheminEnPanne()), 0);
+}
+
+void TestLecture::fichierQuiGrandit_data()
+{
+    QTest::addColumn<qint64>("nTaille");
+    QTest::addColumn<qint64>("nLus");
+    QTest::newRow("petit fichier, lu jusqu'à sa fin") << qint64(1000) << qint64(1500);
+    QTest::newRow("grand fichier, lu sur sa taille à l'ouverture") << 5 * nMio << 5 * nMio;
+}
+
+// Another program appends while the file is read: the size shown is that of the bytes
+// read, which the document holds.
+void TestLecture::fichierQuiGrandit()
+{
+    QFETCH(qint64, nTaille);
+    QFETCH(qint64, nLus);
+    if (!EstEnfant()) {
+        const QString sFichier = Chemin(QStringLiteral("journal.log"));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nTaille)));
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_AJOUT=500")});
+        return;
+    }
+    FenetreDeTest fenetre;
+    QVERIFY(fenetre.Prete());
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, CheminEnPanne());
+    QVERIFY(fenetre.plateforme.messages.tErreurs.isEmpty());
+    QCOMPARE(QFileInfo(CheminEnPanne()).size(), nTaille + 500);
+    QCOMPARE(fenetre.form.tOctets.Taille(), nLus);
+    QCOMPARE(Octets(fenetre.form.tOctets), LitTout(CheminEnPanne()).left(nLus));
+    QCOMPARE(fenetre.form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(nLus));
+}
+
+// A cancel at the first report reaches every worker while it reads its first slice: none
+// starts another.
+void TestLecture::annulation_arreteChaqueFil()
+{
+    constexpr qint64 nTranches = 64;
+    if (!EstEnfant()) {
+        const QString sFichier = Chemin(QStringLiteral("gros.bin"));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nTranches * nTailleTranche)));
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_LENTEUR=200")});
+        return;
+    }
+    int nSuivis = 0;
+    const Lecture lecture = LitFichier(CheminEnPanne(), [&nSuivis](qint64, qint64) {
+        ++nSuivis;
+        return false;
+    });
+    QVERIFY(nSuivis >= 1);
+    QCOMPARE(lecture.sRaison, QStringLiteral("lecture annulée"));
+    QCOMPARE(lecture.tOctets.Taille(), 0);
+    QVERIFY2(LecturesVues() <= FilsDeLecture(), qPrintable(QString::number(LecturesVues())));
+    QCOMPARE(DescripteursOuverts(CheminEnPanne()), 0);
+}
+
+QTEST_MAIN(TestLecture)
+#include "test_lecture.moc"
