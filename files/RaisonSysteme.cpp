@@ -46,7 +46,9 @@ QString RaisonSysteme(int nErreur)
     case ENOKEY: return QStringLiteral("fichier chiffré dont la clé n'est pas disponible");
 #endif
     case ETIMEDOUT: return QStringLiteral("le partage réseau ne répond plus");
+#ifdef EHOSTDOWN
     case EHOSTDOWN:
+#endif
     case EHOSTUNREACH: return QStringLiteral("le serveur du partage réseau est injoignable");
     case EEXIST: return QStringLiteral("un fichier de ce nom existe déjà");
     case EINTR: return QStringLiteral("opération interrompue");
