@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
 #include "bench/References.h"
+#include "bench/Systeme.h"
 #include "bench/Tableau.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -50,11 +51,6 @@ void FiltreMessages(QtMsgType type, const QMessageLogContext& contexte, const QS
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, s)));
 }
 
-void Signale(const QString& s)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(s));
-}
-
 // Bytes from xorshift64*, so that no layer can take a shortcut on zeros or repeats.
 bool CreeFichier(const QString& sChemin, qint64 nTaille)
 {
@@ -76,53 +72,6 @@ bool CreeFichier(const QString& sChemin, qint64 nTaille)
         nEcrits += n;
     }
     return fichier.flush() && ::fsync(fichier.handle()) == 0;
-}
-
-// Writes a text to a file of /proc; false where the system does not allow it.
-bool EcritProc(const char* sChemin, const char* sTexte)
-{
-    const int fd = ::open(sChemin, O_WRONLY | O_CLOEXEC);
-    const auto n = static_cast<ssize_t>(std::strlen(sTexte));
-    const bool bFait = fd >= 0 && ::write(fd, sTexte, static_cast<std::size_t>(n)) == n;
-    if (fd >= 0)
-        ::close(fd);
-    return bFait;
-}
-
-// Empties the page cache, which only root may do.
-bool VideCache()
-{
-    ::sync();
-    return EcritProc("/proc/sys/vm/drop_caches", "3\n");
-}
-
-// The process's peak resident memory (VmHWM), in bytes.
-qint64 Pic()
-{
-    QFile etat(QStringLiteral("/proc/self/status"));
-    if (!etat.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (QByteArray sLigne = etat.readLine(); !sLigne.isEmpty(); sLigne = etat.readLine()) {
-        if (sLigne.startsWith("VmHWM:"))
-            return sLigne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Brings the peak down to the memory in use now.
-bool RemetPicAZero()
-{
-    return EcritProc("/proc/self/clear_refs", "5\n");
-}
-
-double Ratio(double dMesure, double dReference)
-{
-    return dReference > 0 ? dMesure / dReference : -1;
-}
-
-QString Mio(qint64 nOctets)
-{
-    return QString::number(static_cast<double>(nOctets) / nMio, 'f', 1) + QStringLiteral(" MiB");
 }
 
 // The argument that makes the program a process showing one window, for the start-up

@@ -97,7 +97,7 @@ void PiloteDialogue(const QString& sDossier, const QString& sNom, QString& sDoss
 
 // The file dialogs tell a file's type from its name and never read it: a folder such as
 // /proc, where some files never answer, shows and closes like any other.
-class TestDialogueFichier : public QObject
+class TestDialogueSansLecture : public QObject
 {
     Q_OBJECT
 
@@ -113,14 +113,14 @@ private:
     QTemporaryDir reglages;
 };
 
-void TestDialogueFichier::initTestCase()
+void TestDialogueSansLecture::initTestCase()
 {
     // Qt's dialog remembers its last folder in the user's settings: keep them the test's own.
     QVERIFY(reglages.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(reglages.path()));
 }
 
-void TestDialogueFichier::typeParLeNom_data()
+void TestDialogueSansLecture::typeParLeNom_data()
 {
     QTest::addColumn<QString>("sNom");
     QTest::addColumn<QByteArray>("contenu"); // empty: a folder
@@ -137,7 +137,7 @@ void TestDialogueFichier::typeParLeNom_data()
                                             << QFileIconProvider().type(QFileInfo(QDir::tempPath())) << false;
 }
 
-void TestDialogueFichier::typeParLeNom()
+void TestDialogueSansLecture::typeParLeNom()
 {
     QFETCH(QString, sNom);
     QFETCH(QByteArray, contenu);
@@ -153,7 +153,7 @@ void TestDialogueFichier::typeParLeNom()
     QVERIFY(!IconesParLeNom().icon(info).isNull() || QFileIconProvider().icon(QFileIconProvider::File).isNull());
 }
 
-void TestDialogueFichier::dialoguesSurProc_data()
+void TestDialogueSansLecture::dialoguesSurProc_data()
 {
     QTest::addColumn<bool>("bEnregistrement");
     QTest::newRow("ouverture") << false;
@@ -162,7 +162,7 @@ void TestDialogueFichier::dialoguesSurProc_data()
 
 // The real dialog, on /proc: as root, Qt's own provider would wait for ever on /proc/kmsg
 // in the user-interface thread.
-void TestDialogueFichier::dialoguesSurProc()
+void TestDialogueSansLecture::dialoguesSurProc()
 {
     QFETCH(bool, bEnregistrement);
     const ChienDeGarde garde("le dialogue de fichier sur /proc");
@@ -178,7 +178,7 @@ void TestDialogueFichier::dialoguesSurProc()
 
 // The user opens /proc/version through the real dialog, then asks for "Ouvrir" again:
 // the dialog comes back in /proc, answers, and the document is still /proc/version.
-void TestDialogueFichier::procVersion_puisOuvrirRepond()
+void TestDialogueSansLecture::procVersion_puisOuvrirRepond()
 {
     const ChienDeGarde garde("« Ouvrir » après /proc/version");
     QFile version(QStringLiteral("/proc/version"));
@@ -206,5 +206,5 @@ void TestDialogueFichier::procVersion_puisOuvrirRepond()
     QCOMPARE(form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(octets.size()));
 }
 
-QTEST_MAIN(TestDialogueFichier)
-#include "test_dialoguefichier.moc"
+QTEST_MAIN(TestDialogueSansLecture)
+#include "test_dialoguesanslecture.moc"
