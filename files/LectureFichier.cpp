@@ -14,8 +14,6 @@
 namespace {
 
 constexpr qint64 nTailleMax = std::numeric_limits<std::int32_t>::max();
-// Reading to the end goes by blocks of this size.
-constexpr qint64 nTailleBloc = 1024 * 1024;
 
 Lecture Echec(const QString& sRaison)
 {
@@ -52,11 +50,11 @@ QString RaisonDeLIssue(const IssueLecture& issue)
 }
 
 // The system's size is trusted only where it can be: /proc reports 0 for files that hold
-// text, /sys a page for files that hold a few bytes. Below one slice, reading to the end
-// costs no more than reading the size reported.
+// text, /sys a page for files that hold a few bytes. Below one block, reading to the end
+// costs no more than reading the size reported, and threads would not help.
 bool LitJusquALaFin(qint64 nTailleAnnoncee)
 {
-    return nTailleAnnoncee < nTailleTranche;
+    return nTailleAnnoncee < nTailleBloc;
 }
 
 // Reads from the start until the file ends, into blocks gathered into the document's

@@ -20,8 +20,7 @@ constexpr int nFilsMax = 8;
 // its « Annuler » to feel immediate.
 constexpr std::chrono::milliseconds nIntervalleSuivi(15);
 
-// What the workers share. Slices are handed out by one counter, so a worker held up by
-// the system takes fewer of them instead of holding back the end.
+// What the workers share.
 class Tranches
 {
 public:
@@ -30,19 +29,19 @@ public:
     {
     }
 
-    void Travaille();
+    // Reads [nDebut, nFin) block by block, until done, stopped or failed.
+    void Travaille(qint64 nDebut, qint64 nFin);
     // Waits until every worker has stopped, calling suivi meanwhile.
     IssueLecture Attend(const SuiviLecture& suivi, int nFils);
     void Arrete() { bArret.store(true, std::memory_order_relaxed); }
 
 private:
-    bool LitTranche(qint64 nDebut);
+    bool LitBloc(qint64 nDebut, qint64 nFin);
     void Echoue(IssueLecture::Fin fin, int nErreur);
 
     const FichierSysteme& fichier;
     std::uint8_t* const pDestination;
     const qint64 nTaille;
-    std::atomic<qint64> nProchaine{0};
     std::atomic<qint64> nLus{0};
     std::atomic<bool> bArret{false};
 
@@ -52,11 +51,10 @@ private:
     IssueLecture issue; // the first failure, under mutex
 };
 
-void Tranches::Travaille()
+void Tranches::Travaille(qint64 nDebut, qint64 nFin)
 {
-    while (!bArret.load(std::memory_order_relaxed)) {
-        const qint64 nDebut = nProchaine.fetch_add(1, std::memory_order_relaxed) * nTailleTranche;
-        if (nDebut >= nTaille || !LitTranche(nDebut))
+    for (qint64 n = nDebut; n < nFin && !bArret.load(std::memory_order_relaxed); n += nTailleBloc) {
+        if (!LitBloc(n, std::min(n + nTailleBloc, nFin)))
             break;
     }
     const std::lock_guard verrou(mutex);
@@ -64,9 +62,8 @@ void Tranches::Travaille()
     fin.notify_all();
 }
 
-bool Tranches::LitTranche(qint64 nDebut)
+bool Tranches::LitBloc(qint64 nDebut, qint64 nFin)
 {
-    const qint64 nFin = std::min(nDebut + nTailleTranche, nTaille);
     for (qint64 nPosition = nDebut; nPosition < nFin;) {
         const qint64 n = fichier.LitA(pDestination + nPosition, nFin - nPosition, nPosition);
         if (n <= 0) {
@@ -109,18 +106,20 @@ IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestin
                             const SuiviLecture& suivi)
 {
     Tranches tranches(fichier, pDestination, nTaille);
-    const qint64 nTranches = (nTaille + nTailleTranche - 1) / nTailleTranche;
+    const qint64 nBlocs = (nTaille + nTailleBloc - 1) / nTailleBloc;
+    const qint64 nTranche = (nBlocs + nFils - 1) / nFils * nTailleBloc;
     std::vector<std::thread> tFils;
-    for (qint64 i = 0; i < std::min<qint64>(nFils, nTranches); ++i) {
-        try {
-            tFils.emplace_back([&tranches] { tranches.Travaille(); });
-        } catch (const std::system_error&) {
-            break; // the threads already started do the work
+    qint64 nDebut = 0;
+    try {
+        for (; nDebut < nTaille; nDebut += nTranche) {
+            const qint64 nFin = std::min(nDebut + nTranche, nTaille);
+            tFils.emplace_back([&tranches, nDebut, nFin] { tranches.Travaille(nDebut, nFin); });
         }
+    } catch (const std::system_error&) {
+        // No thread to be had for the rest: this one reads it before it waits.
+        tranches.Travaille(nDebut, nTaille);
     }
-    if (tFils.empty())
-        tranches.Travaille(); // no thread to be had: this one reads alone
-    IssueLecture issue = tranches.Attend(suivi, std::max<int>(1, int(tFils.size())));
+    IssueLecture issue = tranches.Attend(suivi, int(tFils.size()) + (nDebut < nTaille ? 1 : 0));
     for (std::thread& fil : tFils)
         fil.join();
     // The last report, with everything read, may still be a cancel.

@@ -17,16 +17,20 @@ struct IssueLecture
     int nErreur = 0;
 };
 
-// The unit of work of a parallel read: a multiple of 2 MiB, the size of a large page,
-// so that no two threads ever write into the same page of the buffer.
-constexpr qint64 nTailleTranche = 2 * 1024 * 1024;
+// What a worker reads at once, and what slices are cut at: 2 MiB, the size of a large
+// page, so that no two threads ever write into the same page of the buffer, and small
+// enough that a cancel is seen within one such read.
+constexpr qint64 nTailleBloc = 2 * 1024 * 1024;
 
-// Reads the first nTaille bytes of the file into pDestination in slices of
-// nTailleTranche, which up to nFils worker threads take in turn. The calling thread
-// reads nothing: it reports the progress through suivi every few milliseconds and once
-// more at the end, and a false answer stops every worker after the slice it is on (the
-// reports go on until the last one has stopped, so that the window still answers). An
-// error or a file that ends early in any slice stops them all and fails the whole read.
+// Reads the first nTaille bytes of the file into pDestination, cut into up to nFils
+// contiguous slices (at multiples of nTailleBloc), each read from its start by a worker
+// thread of its own, nTailleBloc at a time: every worker's reads follow each other in
+// the file, so that the system reads ahead for each of them from a cold disk. The
+// calling thread reads nothing: it reports the progress through suivi every few
+// milliseconds and once more at the end, and a false answer stops every worker after the
+// block it is on (the reports go on until the last one has stopped, so that the window
+// still answers). An error or a file that ends early in any slice stops them all and
+// fails the whole read.
 IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
                             const SuiviLecture& suivi);
 

@@ -134,11 +134,11 @@ void TestLecture::tailles_data()
     QTest::addColumn<bool>("bParUnLien");
     QTest::newRow("1 octet") << qint64(1) << false;
     QTest::newRow("une page moins 1") << qint64(4095) << false;
-    QTest::newRow("une tranche moins 1, lue jusqu'à la fin") << nTailleTranche - 1 << false;
-    QTest::newRow("une tranche") << nTailleTranche << false;
-    QTest::newRow("une tranche plus 1") << nTailleTranche + 1 << false;
-    QTest::newRow("plus de tranches que de fils") << 17 * nTailleTranche + 3 << false;
-    QTest::newRow("par un lien symbolique") << 3 * nTailleTranche << true;
+    QTest::newRow("un bloc moins 1, lu jusqu'à la fin") << nTailleBloc - 1 << false;
+    QTest::newRow("un bloc") << nTailleBloc << false;
+    QTest::newRow("un bloc plus 1") << nTailleBloc + 1 << false;
+    QTest::newRow("plus de blocs que de fils") << 17 * nTailleBloc + 3 << false;
+    QTest::newRow("par un lien symbolique") << 3 * nTailleBloc << true;
 }
 
 // The bytes land where they belong, and the identity is that of the file that was read.
@@ -217,8 +217,8 @@ void TestLecture::panne_rienNeChange_data()
     QTest::addColumn<qint64>("nPosition"); // reads from here on fail
     QTest::addColumn<int>("nErreur");       // 0: the file ends there
     QTest::addColumn<QString>("sRaison");
-    QTest::newRow("erreur du disque dans la troisième tranche")
-        << 10 * nMio << 4 * nMio << EIO << "erreur d'entrée-sortie du disque";
+    QTest::newRow("erreur du disque au milieu d'une tranche")
+        << 40 * nMio << 22 * nMio << EIO << "erreur d'entrée-sortie du disque";
     QTest::newRow("erreur inconnue dans la dernière tranche") << 10 * nMio << 8 * nMio << 133 << "erreur système 133";
     QTest::newRow("fin dans une tranche") << 10 * nMio << 6 * nMio << 0 << "le fichier a raccourci pendant la lecture";
     QTest::newRow("partage réseau perdu, petit fichier")
@@ -285,14 +285,14 @@ void TestLecture::fichierQuiGrandit()
     QCOMPARE(fenetre.form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(nLus));
 }
 
-// A cancel at the first report reaches every worker while it reads its first slice: none
-// starts another.
+// A cancel at the first report reaches every worker while it reads its first block: none
+// reads another.
 void TestLecture::annulation_arreteChaqueFil()
 {
-    constexpr qint64 nTranches = 64;
+    constexpr qint64 nBlocs = 64;
     if (!EstEnfant()) {
         const QString sFichier = Chemin(QStringLiteral("gros.bin"));
-        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nTranches * nTailleTranche)));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nBlocs * nTailleBloc)));
         RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_LENTEUR=200")});
         return;
     }
