@@ -7,13 +7,17 @@
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 
@@ -285,25 +289,35 @@ void TestLecture::fichierQuiGrandit()
     QCOMPARE(fenetre.form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(nLus));
 }
 
-// A cancel at the first report reaches every worker while it reads its first block: none
-// reads another.
+// « Annuler » in the progress dialog, clicked as soon as it shows, while every worker is
+// still on its first block: none reads another, and the document is as it was.
 void TestLecture::annulation_arreteChaqueFil()
 {
-    constexpr qint64 nBlocs = 64;
+    constexpr qint64 nBlocs = 32;
     if (!EstEnfant()) {
         const QString sFichier = Chemin(QStringLiteral("gros.bin"));
         QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nBlocs * nTailleBloc)));
-        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_LENTEUR=200")});
+        QVERIFY(EcritFichier(Chemin(QStringLiteral("avant.bin")), OctetsNumerotes(700)));
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_LENTEUR=300")});
         return;
     }
-    int nSuivis = 0;
-    const Lecture lecture = LitFichier(CheminEnPanne(), [&nSuivis](qint64, qint64) {
-        ++nSuivis;
-        return false;
+    FenetreDeTest fenetre;
+    QVERIFY(fenetre.Prete());
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, QFileInfo(CheminEnPanne()).dir().filePath(QStringLiteral("avant.bin")));
+    const QStringList tAvant = EtatDuDocument(fenetre.form);
+    fenetre.form.nDelaiProgression = 0;
+    long nLecturesAuClic = -1;
+    QTimer::singleShot(0, [&nLecturesAuClic] {
+        auto* dialogue = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (auto* annuler = dialogue ? dialogue->findChild<QPushButton*>() : nullptr) {
+            nLecturesAuClic = LecturesVues();
+            QTest::mouseClick(annuler, Qt::LeftButton);
+        }
     });
-    QVERIFY(nSuivis >= 1);
-    QCOMPARE(lecture.sRaison, QStringLiteral("lecture annulée"));
-    QCOMPARE(lecture.tOctets.Taille(), 0);
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, CheminEnPanne());
+    QVERIFY2(nLecturesAuClic >= 0, "le dialogue de progression n'a pas répondu pendant la lecture");
+    QVERIFY(fenetre.plateforme.messages.tErreurs.isEmpty());
+    QCOMPARE(EtatDuDocument(fenetre.form), tAvant);
     QVERIFY2(LecturesVues() <= FilsDeLecture(), qPrintable(QString::number(LecturesVues())));
     QCOMPARE(DescripteursOuverts(CheminEnPanne()), 0);
 }
