@@ -23,10 +23,13 @@ bool EcritProc(const char* sChemin, const char* sTexte)
 
 } // namespace
 
+// The files' pages only: the folder that the open dialog has just listed stays known to
+// the system, as it does for a user who has just browsed it; the file's bytes are what
+// must come from the disk.
 bool VideCache()
 {
     ::sync();
-    return EcritProc("/proc/sys/vm/drop_caches", "3\n");
+    return EcritProc("/proc/sys/vm/drop_caches", "1\n");
 }
 
 qint64 Pic()

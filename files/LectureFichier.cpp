@@ -38,15 +38,15 @@ QString RaisonDeRefus(GenreFichier genre)
     }
 }
 
-QString RaisonDeLIssue(const IssueLecture& issue)
+Lecture Echec(const IssueLecture& issue)
 {
     switch (issue.fin) {
-    case IssueLecture::Fin::Lue: return {};
-    case IssueLecture::Fin::Annulee: return QStringLiteral("lecture annulée");
-    case IssueLecture::Fin::Raccourcie: return QStringLiteral("le fichier a raccourci pendant la lecture");
-    case IssueLecture::Fin::ErreurSysteme: break;
+    case IssueLecture::Fin::Lue: break;
+    case IssueLecture::Fin::Annulee: return Echec(QStringLiteral("lecture annulée"));
+    case IssueLecture::Fin::Raccourcie: return Echec(QStringLiteral("le fichier a raccourci pendant la lecture"));
+    case IssueLecture::Fin::ErreurSysteme: return Echec(RaisonSysteme(issue.nErreur));
     }
-    return RaisonSysteme(issue.nErreur);
+    return {};
 }
 
 // The system's size is trusted only where it can be: /proc reports 0 for files that hold
@@ -69,10 +69,10 @@ Lecture LitToutLeFichier(const FichierSysteme& fichier, const SuiviLecture& suiv
         const qint64 nDansLeBloc = nLus % nTailleBloc;
         n = fichier.LitA(tBlocs.back().get() + nDansLeBloc, nTailleBloc - nDansLeBloc, nLus);
         if (n < 0)
-            return Echec(RaisonDeLIssue(IssueLecture{IssueLecture::Fin::ErreurSysteme, int(-n)}));
+            return Echec(IssueLecture{IssueLecture::Fin::ErreurSysteme, int(-n)});
         nLus += n;
         if (suivi && !suivi(nLus, 0))
-            return Echec(RaisonDeLIssue(IssueLecture{IssueLecture::Fin::Annulee}));
+            return Echec(IssueLecture{IssueLecture::Fin::Annulee});
     }
     if (nLus > nTailleMax)
         return Echec(RaisonTropVolumineux());
@@ -90,7 +90,7 @@ Lecture LitLaTailleAnnoncee(const FichierSysteme& fichier, qint64 nTaille, const
     Lecture lecture;
     lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nTaille));
     const IssueLecture issue = LitParTranches(fichier, lecture.tOctets.Donnees(), nTaille, FilsDeLecture(), suivi);
-    return issue.fin == IssueLecture::Fin::Lue ? std::move(lecture) : Echec(RaisonDeLIssue(issue));
+    return issue.fin == IssueLecture::Fin::Lue ? std::move(lecture) : Echec(issue);
 }
 
 } // namespace

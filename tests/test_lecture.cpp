@@ -22,6 +22,7 @@
 #include <cerrno>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +99,13 @@ long LecturesVues()
     return compte ? compte() : -1;
 }
 
+// Whether the page at p belongs to the process's memory.
+bool EstAlloue(const void* p)
+{
+    unsigned char cPresente = 0;
+    return ::mincore(const_cast<void*>(p), 1, &cPresente) == 0 || errno != ENOMEM;
+}
+
 } // namespace
 
 // Reading a file whole: from its descriptor, never waiting, in slices read by several
@@ -119,6 +127,7 @@ private Q_SLOTS:
     void fichierQuiGrandit_data();
     void fichierQuiGrandit();
     void annulation_arreteChaqueFil();
+    void documentRemplace_memoireRendue();
 
 private:
     QString Chemin(const QString& sNom) const { return dossier->filePath(sNom); }
@@ -320,6 +329,26 @@ void TestLecture::annulation_arreteChaqueFil()
     QCOMPARE(EtatDuDocument(fenetre.form), tAvant);
     QVERIFY2(LecturesVues() <= FilsDeLecture(), qPrintable(QString::number(LecturesVues())));
     QCOMPARE(DescripteursOuverts(CheminEnPanne()), 0);
+}
+
+// The buffer of a document is given back to the system as soon as another replaces it;
+// a file that fails to open replaces nothing.
+void TestLecture::documentRemplace_memoireRendue()
+{
+    FenetreDeTest fenetre;
+    QVERIFY(fenetre.Prete());
+    const QString sGrand = Chemin(QStringLiteral("grand.bin"));
+    QVERIFY(EcritFichier(sGrand, OctetsNumerotes(8 * nMio)));
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, sGrand);
+    const std::uint8_t* pAncien = fenetre.form.tOctets.Donnees();
+    QVERIFY(EstAlloue(pAncien));
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, Chemin(QStringLiteral("absent.bin")));
+    QCOMPARE(fenetre.form.tOctets.Donnees(), pAncien);
+    QVERIFY(EstAlloue(pAncien));
+    QVERIFY(EcritFichier(Chemin(QStringLiteral("petit.bin")), OctetsNumerotes(10)));
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, Chemin(QStringLiteral("petit.bin")));
+    QCOMPARE(fenetre.form.tOctets.Taille(), 10);
+    QVERIFY(!EstAlloue(pAncien));
 }
 
 QTEST_MAIN(TestLecture)
