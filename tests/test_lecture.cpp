@@ -99,6 +99,17 @@ long LecturesVues()
     return compte ? compte() : -1;
 }
 
+// Whether n bytes of memory can be had: under AddressSanitizer an allocation that fails
+// ends the program instead of throwing.
+bool PeutAllouer(qint64 n)
+{
+    void* p = ::mmap(nullptr, std::size_t(n), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    ::munmap(p, std::size_t(n));
+    return true;
+}
+
 // Whether the page at p belongs to the process's memory.
 bool EstAlloue(const void* p)
 {
@@ -121,6 +132,8 @@ private Q_SLOTS:
     void tailles();
     void fichiersDuSysteme_data();
     void fichiersDuSysteme();
+    void tailleAnnoncee_luJusquALaFin_data();
+    void tailleAnnoncee_luJusquALaFin();
     void tubeALOuverture_neBloquePas();
     void panne_rienNeChange_data();
     void panne_rienNeChange();
@@ -204,6 +217,47 @@ void TestLecture::fichiersDuSysteme()
     const Lecture lecture = LitFichier(sChemin);
     QVERIFY2(lecture.Reussie(), qPrintable(lecture.sRaison));
     QCOMPARE(Octets(lecture.tOctets), octets);
+}
+
+void TestLecture::tailleAnnoncee_luJusquALaFin_data()
+{
+    QTest::addColumn<qint64>("nAnnoncee"); // what fstat says
+    QTest::addColumn<qint64>("nTaille");   // what the file holds
+    QTest::addColumn<QString>("sRaison");
+    QTest::newRow("0 annoncé, 5 Mio de contenu") << qint64(0) << 5 * nMio + 3 << QString();
+    QTest::newRow("100 annoncés, 300 de contenu") << qint64(100) << qint64(300) << QString();
+    QTest::newRow("une page annoncée, 40 de contenu") << qint64(4096) << qint64(40) << QString();
+    QTest::newRow("0 annoncé, 2^31 octets de contenu")
+        << qint64(0) << (qint64(1) << 31)
+        << QString::fromUtf16(u"fichier trop volumineux (2\u202F147\u202F483\u202F647 octets au plus)");
+}
+
+// A file whose size the system reports wrong, as /proc and /sys do, is read to its end, up
+// to the largest document.
+void TestLecture::tailleAnnoncee_luJusquALaFin()
+{
+    QFETCH(qint64, nAnnoncee);
+    QFETCH(qint64, nTaille);
+    QFETCH(QString, sRaison);
+    const bool bGrand = nTaille > 64 * nMio;
+    if (!EstEnfant()) {
+        const QString sFichier = Chemin(QStringLiteral("pseudo"));
+        if (bGrand) {
+            QFile fichier(sFichier);
+            QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.resize(nTaille));
+        } else {
+            QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nTaille)));
+        }
+        RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_TAILLE=%1").arg(nAnnoncee)});
+        return;
+    }
+    if (bGrand && !PeutAllouer(nTaille))
+        QSKIP("2 Gio de mémoire ne peuvent pas être alloués ici : un fichier de 2^31 octets ne peut pas être lu.");
+    const Lecture lecture = LitFichier(CheminEnPanne());
+    QCOMPARE(lecture.identite.nTaille, nAnnoncee);
+    QCOMPARE(lecture.sRaison, sRaison);
+    if (sRaison.isEmpty())
+        QVERIFY(Octets(lecture.tOctets) == OctetsNumerotes(nTaille));
 }
 
 // A FIFO renamed over the file at the very moment it is opened: nothing looked at the path

@@ -6,7 +6,8 @@
 //   BYTELOUPE_PANNE_ERREUR=o:e   a read at position o or beyond fails with errno e, or
 //                                finds the end of the file when e is 0;
 //   BYTELOUPE_PANNE_AJOUT=n      its first read is preceded by n bytes appended to it;
-//   BYTELOUPE_PANNE_LENTEUR=ms   each of its reads first waits ms milliseconds.
+//   BYTELOUPE_PANNE_LENTEUR=ms   each of its reads first waits ms milliseconds;
+//   BYTELOUPE_PANNE_TAILLE=n     fstat says it holds n bytes, as /proc says 0.
 // byteloupe_panne_lectures() tells how many reads of it began.
 
 #include <atomic>
@@ -18,6 +19,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -165,6 +167,18 @@ ssize_t read(int fd, void* p, size_t n)
     static const auto suivante = Suivante<ssize_t (*)(int, void*, size_t)>("read");
     return suivante(fd, p, n);
 }
+
+#define BYTELOUPE_ETAT(nom, type)                                                                                      \
+    int nom(int fd, struct type* pEtat)                                                                                \
+    {                                                                                                                  \
+        static const auto suivante = Suivante<int (*)(int, struct type*)>(#nom);                                       \
+        const int nResultat = suivante(fd, pEtat);                                                                     \
+        if (const char* s = Reglage("BYTELOUPE_PANNE_TAILLE"); s && nResultat == 0 && EstSuivi(fd))                   \
+            pEtat->st_size = std::atoll(s);                                                                            \
+        return nResultat;                                                                                              \
+    }
+BYTELOUPE_ETAT(fstat, stat)
+BYTELOUPE_ETAT(fstat64, stat64)
 
 int close(int fd)
 {
