@@ -3,6 +3,7 @@
 #include "platform/Etiquette.h"
 #include "platform/PlateformeQt.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Garde.h"
 #include "tests/support/PlateformeScriptee.h"
 
 #include <QAction>
@@ -18,46 +19,20 @@
 #include <QTimer>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
 
 namespace {
 
-// Ends the whole test program with a message if it is still alive after some seconds:
-// a dialog frozen in the user-interface thread fails the run instead of hanging it.
-class ChienDeGarde
+// Ends the whole test program with a failure if it still waits after a minute: a dialog
+// frozen in the user-interface thread fails the run instead of hanging it.
+Garde ChienDeGarde(const char* sPourquoi)
 {
-public:
-    explicit ChienDeGarde(const char* sPourquoi) : sPourquoi(sPourquoi), fil([this] { Veille(); }) {}
-    ~ChienDeGarde()
-    {
-        {
-            const std::lock_guard verrou(mutex);
-            bFini = true;
-        }
-        fin.notify_one();
-        fil.join();
-    }
-
-private:
-    void Veille()
-    {
-        std::unique_lock verrou(mutex);
-        if (fin.wait_for(verrou, std::chrono::seconds(60), [this] { return bFini; }))
-            return;
+    return Garde(std::chrono::seconds(60), [sPourquoi] {
         std::fprintf(stderr, "FAIL!  : bloqué depuis une minute : %s\n", sPourquoi);
         std::_Exit(1);
-    }
-
-    const char* sPourquoi;
-    std::mutex mutex;
-    std::condition_variable fin;
-    bool bFini = false;
-    std::thread fil;
-};
+    });
+}
 
 QString TypeDuNom(const QString& sNomDuType)
 {
@@ -165,7 +140,7 @@ void TestDialogueSansLecture::dialoguesSurProc_data()
 void TestDialogueSansLecture::dialoguesSurProc()
 {
     QFETCH(bool, bEnregistrement);
-    const ChienDeGarde garde("le dialogue de fichier sur /proc");
+    const Garde garde = ChienDeGarde("le dialogue de fichier sur /proc");
     ChoixFichierQt choix;
     const DemandeFichier demande{QStringLiteral("Ouvrir"), QStringLiteral("Tous les fichiers (*.*)|*.*"), 0x80006, {}};
     QString sDossierMontre, sTypeKmsg;
@@ -180,7 +155,7 @@ void TestDialogueSansLecture::dialoguesSurProc()
 // the dialog comes back in /proc, answers, and the document is still /proc/version.
 void TestDialogueSansLecture::procVersion_puisOuvrirRepond()
 {
-    const ChienDeGarde garde("« Ouvrir » après /proc/version");
+    const Garde garde = ChienDeGarde("« Ouvrir » après /proc/version");
     QFile version(QStringLiteral("/proc/version"));
     QVERIFY(version.open(QIODevice::ReadOnly));
     const QByteArray octets = version.readAll();

@@ -110,6 +110,14 @@ mode_t ModeDe(int nDrapeaux, va_list& arguments)
     return (nDrapeaux & O_CREAT) || (nDrapeaux & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
 }
 
+// Every open goes to the system through openat64, which does what each of the others does.
+int Ouvre(int nDossier, const char* sChemin, int nDrapeaux, mode_t mode)
+{
+    AvantOuverture(sChemin);
+    static const auto suivante = Suivante<int (*)(int, const char*, int, ...)>("openat64");
+    return ApresOuverture(sChemin, suivante(nDossier, sChemin, nDrapeaux, mode));
+}
+
 } // namespace
 
 extern "C" {
@@ -119,33 +127,21 @@ long byteloupe_panne_lectures()
     return nLectures.load();
 }
 
-#define BYTELOUPE_OUVERTURE(nom)                                                                                       \
-    int nom(const char* sChemin, int nDrapeaux, ...)                                                                   \
+// open, open64, openat and openat64 alike, the folder's parameter (if any) given after
+// the name: the mode follows the flags only when they may create a file.
+#define BYTELOUPE_OUVERTURE(nom, dossier, ...)                                                                         \
+    int nom(__VA_ARGS__ const char* sChemin, int nDrapeaux, ...)                                                       \
     {                                                                                                                  \
         va_list arguments;                                                                                             \
         va_start(arguments, nDrapeaux);                                                                                \
         const mode_t mode = ModeDe(nDrapeaux, arguments);                                                              \
         va_end(arguments);                                                                                             \
-        AvantOuverture(sChemin);                                                                                       \
-        static const auto suivante = Suivante<int (*)(const char*, int, ...)>(#nom);                                   \
-        return ApresOuverture(sChemin, suivante(sChemin, nDrapeaux, mode));                                            \
+        return Ouvre(dossier, sChemin, nDrapeaux, mode);                                                               \
     }
-BYTELOUPE_OUVERTURE(open)
-BYTELOUPE_OUVERTURE(open64)
-
-#define BYTELOUPE_OUVERTURE_DANS(nom)                                                                                  \
-    int nom(int dossier, const char* sChemin, int nDrapeaux, ...)                                                      \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, nDrapeaux);                                                                                \
-        const mode_t mode = ModeDe(nDrapeaux, arguments);                                                              \
-        va_end(arguments);                                                                                             \
-        AvantOuverture(sChemin);                                                                                       \
-        static const auto suivante = Suivante<int (*)(int, const char*, int, ...)>(#nom);                              \
-        return ApresOuverture(sChemin, suivante(dossier, sChemin, nDrapeaux, mode));                                   \
-    }
-BYTELOUPE_OUVERTURE_DANS(openat)
-BYTELOUPE_OUVERTURE_DANS(openat64)
+BYTELOUPE_OUVERTURE(open, AT_FDCWD)
+BYTELOUPE_OUVERTURE(open64, AT_FDCWD)
+BYTELOUPE_OUVERTURE(openat, nDossier, int nDossier,)
+BYTELOUPE_OUVERTURE(openat64, nDossier, int nDossier,)
 
 #define BYTELOUPE_LECTURE_A(nom)                                                                                       \
     ssize_t nom(int fd, void* p, size_t n, off_t nPosition)                                                            \
