@@ -3,6 +3,7 @@
 #include "files/LectureTranches.h"
 #include "platform/Etiquette.h"
 #include "tests/support/Edition.h"
+#include "tests/support/EnfantEnPanne.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,17 +21,12 @@
 
 #include <cerrno>
 
-#include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr qint64 nMio = 1024 * 1024;
-// Names the file whose system calls the shim (tests/support/Panne.cpp) takes over; set
-// only in the child processes that run through it.
-constexpr char sCheminEnPanne[] = "BYTELOUPE_PANNE_CHEMIN";
-
 // n bytes each of which depends on its whole offset, so that a slice read to the wrong
 // place (a multiple of 2 MiB away) cannot go unseen.
 QByteArray OctetsNumerotes(qint64 n)
@@ -45,58 +40,6 @@ QByteArray OctetsNumerotes(qint64 n)
 QByteArray Octets(const TableauOctets& t)
 {
     return QByteArray(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
-}
-
-bool EstEnfant()
-{
-    return qEnvironmentVariableIsSet(sCheminEnPanne);
-}
-
-QString CheminEnPanne()
-{
-    return qEnvironmentVariable(sCheminEnPanne);
-}
-
-// Runs the current test function, on its current row, again in a child process whose
-// system calls on sChemin pass through the shim, set up by tReglages ("NAME=value"),
-// and fails with the child's output when the child fails. A child still running after
-// a minute is killed: a read that waits for ever fails the test instead of hanging it.
-void RelanceDansUnEnfant(const QString& sChemin, const QStringList& tReglages)
-{
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QString::fromLatin1(sCheminEnPanne), QFile::encodeName(sChemin));
-    environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BYTELOUPE_PANNE));
-    // AddressSanitizer wants to be the first library loaded; the shim comes before it.
-    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
-                         environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-    for (const QString& sReglage : tReglages)
-        environnement.insert(sReglage.section(u'=', 0, 0), sReglage.section(u'=', 1));
-    QString sFonction = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        sFonction += u':' + QString::fromUtf8(QTest::currentDataTag());
-    QProcess enfant;
-    enfant.setProcessEnvironment(environnement);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(), {sFonction});
-    if (!enfant.waitForFinished(60000)) {
-        enfant.kill();
-        enfant.waitForFinished();
-        QFAIL(qPrintable(QStringLiteral("l'enfant attend encore après une minute :\n")
-                         + QString::fromUtf8(enfant.readAll())));
-    }
-    const QString sSortie = QString::fromUtf8(enfant.readAll());
-    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, qPrintable(sSortie));
-    if (sSortie.contains(QLatin1String("SKIP   :")))
-        QSKIP(qPrintable(sSortie.section(QLatin1String("SKIP   :"), 1).section(u'\n', 0, 1)));
-    QVERIFY2(sSortie.contains(QLatin1String("PASS   : TestLecture::") + sFonction.section(u':', 0, 0)), qPrintable(sSortie));
-}
-
-// How many reads of the file the shim has seen begin, in the child.
-long LecturesVues()
-{
-    using Compte = long (*)();
-    const auto compte = reinterpret_cast<Compte>(::dlsym(RTLD_DEFAULT, "byteloupe_panne_lectures"));
-    return compte ? compte() : -1;
 }
 
 // Whether n bytes of memory can be had: under AddressSanitizer an allocation that fails
@@ -120,8 +63,8 @@ bool EstAlloue(const void* p)
 } // namespace
 
 // Reading a file whole: from its descriptor, never waiting, in slices read by several
-// threads, and every failure told in French. Faults are made by the shim in a child
-// process.
+// threads, and every failure told in French. Faults are made by the shim, in a child
+// process (tests/support/EnfantEnPanne.h).
 class TestLecture : public QObject
 {
     Q_OBJECT
