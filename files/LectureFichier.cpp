@@ -38,13 +38,13 @@ QString RaisonDeRefus(GenreFichier genre)
     }
 }
 
-Lecture Echec(const IssueLecture& issue)
+Lecture Echec(const BilanLecture& bilan)
 {
-    switch (issue.fin) {
-    case IssueLecture::Fin::Lue: break;
-    case IssueLecture::Fin::Annulee: return Echec(QStringLiteral("lecture annulée"));
-    case IssueLecture::Fin::Raccourcie: return Echec(QStringLiteral("le fichier a raccourci pendant la lecture"));
-    case IssueLecture::Fin::ErreurSysteme: return Echec(RaisonSysteme(issue.nErreur));
+    switch (bilan.fin) {
+    case BilanLecture::Fin::Lue: break;
+    case BilanLecture::Fin::Annulee: return Echec(QStringLiteral("lecture annulée"));
+    case BilanLecture::Fin::Raccourcie: return Echec(QStringLiteral("le fichier a raccourci pendant la lecture"));
+    case BilanLecture::Fin::ErreurSysteme: return Echec(RaisonSysteme(bilan.nErreur));
     }
     return {};
 }
@@ -69,10 +69,10 @@ Lecture LitToutLeFichier(const FichierSysteme& fichier, const SuiviLecture& suiv
         const qint64 nDansLeBloc = nLus % nTailleBloc;
         n = fichier.LitA(tBlocs.back().get() + nDansLeBloc, nTailleBloc - nDansLeBloc, nLus);
         if (n < 0)
-            return Echec(IssueLecture{IssueLecture::Fin::ErreurSysteme, int(-n)});
+            return Echec(BilanLecture{BilanLecture::Fin::ErreurSysteme, int(-n)});
         nLus += n;
         if (suivi && !suivi(nLus, 0))
-            return Echec(IssueLecture{IssueLecture::Fin::Annulee});
+            return Echec(BilanLecture{BilanLecture::Fin::Annulee});
     }
     if (nLus > nTailleMax)
         return Echec(RaisonTropVolumineux());
@@ -89,8 +89,8 @@ Lecture LitLaTailleAnnoncee(const FichierSysteme& fichier, qint64 nTaille, const
         return Echec(RaisonTropVolumineux());
     Lecture lecture;
     lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nTaille));
-    const IssueLecture issue = LitParTranches(fichier, lecture.tOctets.Donnees(), nTaille, FilsDeLecture(), suivi);
-    return issue.fin == IssueLecture::Fin::Lue ? std::move(lecture) : Echec(issue);
+    const BilanLecture bilan = LitParTranches(fichier, lecture.tOctets.Donnees(), nTaille, FilsDeLecture(), suivi);
+    return bilan.fin == BilanLecture::Fin::Lue ? std::move(lecture) : Echec(bilan);
 }
 
 } // namespace

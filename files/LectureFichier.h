@@ -24,9 +24,9 @@ using SuiviLecture = std::function<bool(qint64 nLus, qint64 nTotal)>;
 
 // The path is opened first, without waiting, and everything else is learnt from the open
 // file: only a regular file is read, so the program never waits on a pipe swapped in at
-// the last moment nor reads /dev/zero for ever. A file the system sizes below a few
-// megabytes (0 for /proc/version, a page for /sys) is read to its end, whatever its
-// reported size; a longer one is read by several threads, exactly its reported size, and
-// a file that ends early fails. Past 2,147,483,647 bytes a file is refused as too large,
+// the last moment nor reads /dev/zero for ever. A file the system sizes below 2 MiB (0
+// for /proc/version, a page for /sys) is read to its end, whatever its reported size; a
+// longer one is read by several threads, exactly its reported size, and a file that ends
+// early fails. Past 2,147,483,647 bytes a file is refused as too large,
 // before anything is allocated when its size says so.
 Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi = {});

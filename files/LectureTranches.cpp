@@ -32,12 +32,12 @@ public:
     // Reads [nDebut, nFin) block by block, until done, stopped or failed.
     void Travaille(qint64 nDebut, qint64 nFin);
     // Waits until every worker has stopped, calling suivi meanwhile.
-    IssueLecture Attend(const SuiviLecture& suivi, int nFils);
+    BilanLecture Attend(const SuiviLecture& suivi, int nFils);
     void Arrete() { bArret.store(true, std::memory_order_relaxed); }
 
 private:
     bool LitBloc(qint64 nDebut, qint64 nFin);
-    void Echoue(IssueLecture::Fin fin, int nErreur);
+    void Echoue(BilanLecture::Fin fin, int nErreur);
 
     const FichierSysteme& fichier;
     std::uint8_t* const pDestination;
@@ -48,7 +48,7 @@ private:
     std::mutex mutex;
     std::condition_variable fin;
     int nTermines = 0;
-    IssueLecture issue; // the first failure, under mutex
+    BilanLecture bilan; // the first failure, under mutex
 };
 
 void Tranches::Travaille(qint64 nDebut, qint64 nFin)
@@ -67,7 +67,7 @@ bool Tranches::LitBloc(qint64 nDebut, qint64 nFin)
     for (qint64 nPosition = nDebut; nPosition < nFin;) {
         const qint64 n = fichier.LitA(pDestination + nPosition, nFin - nPosition, nPosition);
         if (n <= 0) {
-            Echoue(n == 0 ? IssueLecture::Fin::Raccourcie : IssueLecture::Fin::ErreurSysteme, int(-n));
+            Echoue(n == 0 ? BilanLecture::Fin::Raccourcie : BilanLecture::Fin::ErreurSysteme, int(-n));
             return false;
         }
         nPosition += n;
@@ -76,15 +76,15 @@ bool Tranches::LitBloc(qint64 nDebut, qint64 nFin)
     return true;
 }
 
-void Tranches::Echoue(IssueLecture::Fin finLecture, int nErreur)
+void Tranches::Echoue(BilanLecture::Fin finLecture, int nErreur)
 {
     Arrete();
     const std::lock_guard verrou(mutex);
-    if (issue.fin == IssueLecture::Fin::Lue)
-        issue = IssueLecture{finLecture, nErreur};
+    if (bilan.fin == BilanLecture::Fin::Lue)
+        bilan = BilanLecture{finLecture, nErreur};
 }
 
-IssueLecture Tranches::Attend(const SuiviLecture& suivi, int nFils)
+BilanLecture Tranches::Attend(const SuiviLecture& suivi, int nFils)
 {
     std::unique_lock verrou(mutex);
     while (!fin.wait_for(verrou, nIntervalleSuivi, [&] { return nTermines == nFils; })) {
@@ -93,16 +93,16 @@ IssueLecture Tranches::Attend(const SuiviLecture& suivi, int nFils)
         verrou.lock();
         if (!bSuite) {
             Arrete();
-            if (issue.fin == IssueLecture::Fin::Lue)
-                issue.fin = IssueLecture::Fin::Annulee;
+            if (bilan.fin == BilanLecture::Fin::Lue)
+                bilan.fin = BilanLecture::Fin::Annulee;
         }
     }
-    return issue;
+    return bilan;
 }
 
 } // namespace
 
-IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
+BilanLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
                             const SuiviLecture& suivi)
 {
     Tranches tranches(fichier, pDestination, nTaille);
@@ -119,13 +119,13 @@ IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestin
         // No thread to be had for the rest: this one reads it before it waits.
         tranches.Travaille(nDebut, nTaille);
     }
-    IssueLecture issue = tranches.Attend(suivi, int(tFils.size()) + (nDebut < nTaille ? 1 : 0));
+    BilanLecture bilan = tranches.Attend(suivi, int(tFils.size()) + (nDebut < nTaille ? 1 : 0));
     for (std::thread& fil : tFils)
         fil.join();
     // The last report, with everything read, may still be a cancel.
-    if (issue.fin == IssueLecture::Fin::Lue && suivi && !suivi(nTaille, nTaille))
-        issue.fin = IssueLecture::Fin::Annulee;
-    return issue;
+    if (bilan.fin == BilanLecture::Fin::Lue && suivi && !suivi(nTaille, nTaille))
+        bilan.fin = BilanLecture::Fin::Annulee;
+    return bilan;
 }
 
 int FilsDeLecture()

@@ -10,7 +10,7 @@ class FichierSysteme;
 
 // How a read into the document's buffer ended; nErreur is the system's error number
 // when it failed with one.
-struct IssueLecture
+struct BilanLecture
 {
     enum class Fin { Lue, Annulee, Raccourcie, ErreurSysteme };
     Fin fin = Fin::Lue;
@@ -31,7 +31,7 @@ constexpr qint64 nTailleBloc = 2 * 1024 * 1024;
 // block it is on (the reports go on until the last one has stopped, so that the window
 // still answers). An error or a file that ends early in any slice stops them all and
 // fails the whole read.
-IssueLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
+BilanLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestination, qint64 nTaille, int nFils,
                             const SuiviLecture& suivi);
 
 // How many threads read a file: as many as the machine runs at once, at most 8 (more
