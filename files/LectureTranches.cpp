@@ -109,6 +109,8 @@ BilanLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestin
     const qint64 nBlocs = (nTaille + nTailleBloc - 1) / nTailleBloc;
     const qint64 nTranche = (nBlocs + nFils - 1) / nFils * nTailleBloc;
     std::vector<std::thread> tFils;
+    // Reserved first: once a thread runs, nothing but the start of the next one may throw.
+    tFils.reserve(std::size_t(nFils));
     qint64 nDebut = 0;
     try {
         for (; nDebut < nTaille; nDebut += nTranche) {
