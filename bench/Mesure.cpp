@@ -6,8 +6,10 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
+#include "bench/MesureOuverture.h"
 #include "bench/MesureSauvegarde.h"
 #include "bench/References.h"
+#include "bench/Systeme.h"
 #include "bench/Tableau.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -51,11 +53,6 @@ void FiltreMessages(QtMsgType type, const QMessageLogContext& contexte, const QS
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, s)));
 }
 
-void Signale(const QString& s)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(s));
-}
-
 // Bytes from xorshift64*, so that no layer can take a shortcut on zeros or repeats.
 bool CreeFichier(const QString& sChemin, qint64 nTaille)
 {
@@ -77,53 +74,6 @@ bool CreeFichier(const QString& sChemin, qint64 nTaille)
         nEcrits += n;
     }
     return fichier.flush() && ::fsync(fichier.handle()) == 0;
-}
-
-// Writes a text to a file of /proc; false where the system does not allow it.
-bool EcritProc(const char* sChemin, const char* sTexte)
-{
-    const int fd = ::open(sChemin, O_WRONLY | O_CLOEXEC);
-    const auto n = static_cast<ssize_t>(std::strlen(sTexte));
-    const bool bFait = fd >= 0 && ::write(fd, sTexte, static_cast<std::size_t>(n)) == n;
-    if (fd >= 0)
-        ::close(fd);
-    return bFait;
-}
-
-// Empties the page cache, which only root may do.
-bool VideCache()
-{
-    ::sync();
-    return EcritProc("/proc/sys/vm/drop_caches", "3\n");
-}
-
-// The process's peak resident memory (VmHWM), in bytes.
-qint64 Pic()
-{
-    QFile etat(QStringLiteral("/proc/self/status"));
-    if (!etat.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (QByteArray sLigne = etat.readLine(); !sLigne.isEmpty(); sLigne = etat.readLine()) {
-        if (sLigne.startsWith("VmHWM:"))
-            return sLigne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Brings the peak down to the memory in use now.
-bool RemetPicAZero()
-{
-    return EcritProc("/proc/self/clear_refs", "5\n");
-}
-
-double Ratio(double dMesure, double dReference)
-{
-    return dReference > 0 ? dMesure / dReference : -1;
-}
-
-QString Mio(qint64 nOctets)
-{
-    return QString::number(static_cast<double>(nOctets) / nMio, 'f', 1) + QStringLiteral(" MiB");
 }
 
 // The argument that makes the program a process showing one window, for the start-up
@@ -271,14 +221,6 @@ private:
     // What the saves write over.
     QString Cible() const { return sDossier + QStringLiteral("/cible.bin"); }
     std::unique_ptr<FenetreDeTest> Ouvre(qint64 nTaille);
-    struct Ouverture
-    {
-        double dDuree;
-        qint64 nPic;
-        double dListe;
-    };
-    Ouverture OuvreUneFois(bool bVide);
-    void MesureOuvertures(bool bVide, std::vector<double>& tPics, std::vector<double>& tListes);
     MedianesActions ActionsSur(FenetreDeTest& fenetre);
     double MedianeTableNue(const Form1& form);
 
@@ -339,72 +281,9 @@ void Banc::AjouteDemarrage(const QString& sQuoi, std::pair<double, double> media
                        Ratio(d, dNue), QStringLiteral("≤ 1.5×"), Ratio(d, dNue) <= 1.5});
 }
 
-// A new window opens the 1 GiB file: its time until the first page is painted, the
-// memory it took, and the first opening of its drop-down.
-Banc::Ouverture Banc::OuvreUneFois(bool bVide)
-{
-    FenetreDeTest fenetre;
-    if (!fenetre.Prete())
-        Signale(QStringLiteral("la fenêtre ne s'est pas montrée"));
-    Form1& form = fenetre.form;
-    Ouverture o{};
-    const bool bPic = RemetPicAZero();
-    const qint64 nBase = Pic();
-    if (bVide)
-        VideCache();
-    o.dDuree = Chronometre([&] {
-        OuvreParLeMenu(form, fenetre.plateforme, Chemin(nGio));
-        form.repaint();
-    });
-    o.nPic = bPic ? Pic() - nBase : -1;
-    if (form.tOctets.Taille() != nGio)
-        Signale(QStringLiteral("ouverture manquée"));
-    o.dListe = Chronometre([&] {
-        form.cbo->showPopup();
-        if (QWidget* liste = QApplication::activePopupWidget())
-            liste->repaint();
-    });
-    form.cbo->hidePopup();
-    return o;
-}
-
 void Banc::MesureOuverture()
 {
-    std::vector<double> tPics, tListes;
-    if (bFroid)
-        MesureOuvertures(true, tPics, tListes);
-    MesureOuvertures(false, tPics, tListes);
-    const auto nPic = static_cast<qint64>(Mediane(tPics));
-    tLignes.push_back({QStringLiteral("peak memory with the 1 GiB file open (VmHWM over the baseline)"),
-                       nPic < 0 ? QStringLiteral("n/a") : Mio(nPic), QStringLiteral("file size: ") + Mio(nGio),
-                       nPic < 0 ? -1 : Ratio(static_cast<double>(nPic), nGio), QStringLiteral("≤ size + 64 MiB"),
-                       nPic >= 0 && nPic <= nGio + 64 * nMio});
-    const double dListe = Mediane(tListes);
-    tLignes.push_back({QStringLiteral("open cbo's drop-down the first time, 1 GiB (4,194,304 entries)"), Duree(dListe),
-                       QStringLiteral("—"), -1, QStringLiteral("≤ 50 ms"), dListe <= 50});
-}
-
-// The open command and the bare read in turn, the page cache emptied before each run
-// when bVide.
-void Banc::MesureOuvertures(bool bVide, std::vector<double>& tPics, std::vector<double>& tListes)
-{
-    const auto form1 = [&] {
-        const Ouverture o = OuvreUneFois(bVide);
-        tPics.push_back(static_cast<double>(o.nPic));
-        tListes.push_back(o.dListe);
-        return o.dDuree;
-    };
-    const auto nue = [&] {
-        std::unique_ptr<char[]> pTampon;
-        if (bVide)
-            VideCache();
-        return LectureNue(Chemin(nGio), nGio, pTampon);
-    };
-    const auto [d, dNue] = Alterne(nRepetitionsFichier, form1, nue);
-    tLignes.push_back({QStringLiteral("open 1 GiB until its first page is shown (%1 cache)")
-                           .arg(bVide ? QStringLiteral("cold") : QStringLiteral("warm")),
-                       Duree(d), QStringLiteral("bare read() into an uninitialised buffer: ") + Duree(dNue),
-                       Ratio(d, dNue), QStringLiteral("≤ 1.2×"), Ratio(d, dNue) <= 1.2});
+    ::MesureOuverture(sDossier, Chemin(nGio), nGio, bFroid, tLignes);
 }
 
 MedianesActions Banc::ActionsSur(FenetreDeTest& fenetre)
@@ -502,7 +381,8 @@ void ImprimeEntete(const Banc& banc, const QString& sDossier)
            << "Files in " << sDossier << "; opening measured "
            << (banc.bFroid ? "with a cold page cache (dropped before each run, both sides) and a warm one"
                            : "with a warm page cache only (dropping it needs root)")
-           << ".\nMedians of " << nRepetitionsFichier << " runs (open, save), " << nRepetitionsAction
+           << ".\nOpening: medians of 9 interleaved rounds, with the fastest and slowest run in brackets.\n"
+           << "Medians of " << nRepetitionsFichier << " runs (save), " << nRepetitionsAction
            << " (page actions), " << nRepetitionsDemarrage << " (start-up). A page action's own work is the call\n"
            << "alone, the window shown: Qt paints later, from the event loop, outside the time.\n\n";
 }

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "bench/References.h"
+#include "bench/Tableau.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 
@@ -10,7 +11,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include <cstdio>
 #include <limits>
 #include <memory>
 
@@ -27,11 +27,6 @@ constexpr int nRepetitions = 5;
 // The disk's speed varies from one second to the next more than a save's own cost:
 // the rename row, held to 10 %, takes more runs.
 constexpr int nRepetitionsRenommage = 9;
-
-void Signale(const QString& s)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(s));
-}
 
 // Random bytes, so that no layer can take a shortcut on zeros or repeats.
 bool CreeAleatoire(const QString& sChemin, qint64 nTaille)

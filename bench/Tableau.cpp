@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 double Mediane(std::vector<double> t)
 {
@@ -30,4 +31,27 @@ void ImprimeTableau(const std::vector<Ligne>& tLignes)
         sortie << "| " << l.sQuoi << " | " << l.sMesure << " | " << l.sReference << " | "
                << (l.dRatio < 0 ? QStringLiteral("—") : QString::number(l.dRatio, 'f', 2) + u'×') << " | "
                << l.sCible << " | " << (l.bAtteinte ? "yes" : "**no**") << " |\n";
+}
+
+double Ratio(double dMesure, double dReference)
+{
+    return dReference > 0 ? dMesure / dReference : -1;
+}
+
+QString Mio(qint64 nOctets)
+{
+    return QString::number(static_cast<double>(nOctets) / (1024 * 1024), 'f', 1) + QStringLiteral(" MiB");
+}
+
+QString DureeEtEtendue(const std::vector<double>& tDurees)
+{
+    if (tDurees.empty())
+        return QStringLiteral("n/a");
+    const auto [pMin, pMax] = std::minmax_element(tDurees.begin(), tDurees.end());
+    return Duree(Mediane(tDurees)) + QStringLiteral(" (") + Duree(*pMin) + QStringLiteral("–") + Duree(*pMax) + u')';
+}
+
+void Signale(const QString& s)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(s));
 }

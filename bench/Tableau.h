@@ -35,3 +35,15 @@ struct Ligne
 
 // A Markdown table, so that the README takes it as it is.
 void ImprimeTableau(const std::vector<Ligne>& tLignes);
+
+// A ratio of two figures; -1 (no ratio) when the reference is not positive.
+double Ratio(double dMesure, double dReference);
+
+// "1024.0 MiB".
+QString Mio(qint64 nOctets);
+
+// A median with the spread of the runs around it: "145 ms (138 ms–160 ms)".
+QString DureeEtEtendue(const std::vector<double>& tDurees);
+
+// A line for the reader of stderr: what went wrong during a measure.
+void Signale(const QString& s);

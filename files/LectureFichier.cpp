@@ -1,16 +1,19 @@
 #include "files/LectureFichier.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "files/LectureTranches.h"
+#include "files/RaisonSysteme.h"
+#include "files/SystemeLecture.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
-#include <system_error>
+#include <vector>
 
 namespace {
 
-constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
+constexpr qint64 nTailleMax = std::numeric_limits<std::int32_t>::max();
 
 Lecture Echec(const QString& sRaison)
 {
@@ -19,28 +22,75 @@ Lecture Echec(const QString& sRaison)
     return lecture;
 }
 
-// Why the path cannot be read as a regular file, or an empty text when it can.
-QString RaisonDeRefus(const std::filesystem::file_status& etat, const std::error_code& erreur)
+QString RaisonTropVolumineux()
 {
-    namespace fs = std::filesystem;
-    if (etat.type() == fs::file_type::not_found)
-        return QStringLiteral("fichier introuvable");
-    if (erreur == std::errc::permission_denied)
-        return QStringLiteral("accès refusé");
-    if (erreur)
-        return QStringLiteral("fichier inaccessible (%1)").arg(QString::fromStdString(erreur.message()));
-    if (etat.type() == fs::file_type::directory)
-        return QStringLiteral("c'est un dossier");
-    if (etat.type() != fs::file_type::regular)
-        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    // Narrow no-break spaces group the digits, so that a message box never breaks the number.
+    return QStringLiteral("fichier trop volumineux (2\u202F147\u202F483\u202F647 octets au plus)");
+}
+
+// Only a regular file is read; an empty text when it is one.
+QString RaisonDeRefus(GenreFichier genre)
+{
+    switch (genre) {
+    case GenreFichier::Ordinaire: return {};
+    case GenreFichier::Dossier: return RaisonSysteme(EISDIR);
+    default: return QStringLiteral("ce n'est pas un fichier ordinaire");
+    }
+}
+
+Lecture Echec(const BilanLecture& bilan)
+{
+    switch (bilan.fin) {
+    case BilanLecture::Fin::Lue: break;
+    case BilanLecture::Fin::Annulee: return Echec(QStringLiteral("lecture annulée"));
+    case BilanLecture::Fin::Raccourcie: return Echec(QStringLiteral("le fichier a raccourci pendant la lecture"));
+    case BilanLecture::Fin::ErreurSysteme: return Echec(RaisonSysteme(bilan.nErreur));
+    }
     return {};
 }
 
-// Qt reports a refused open as a plain open error, in English.
-QString RaisonDOuverture(const QFile& fichier)
+// The system's size is trusted only where it can be: /proc reports 0 for files that hold
+// text, /sys a page for files that hold a few bytes. Below one block, reading to the end
+// costs no more than reading the size reported, and threads would not help.
+bool LitJusquALaFin(qint64 nTailleAnnoncee)
 {
-    return QFileInfo(fichier).isReadable() ? QStringLiteral("ouverture impossible (%1)").arg(fichier.errorString())
-                                           : QStringLiteral("accès refusé");
+    return nTailleAnnoncee < nTailleBloc;
+}
+
+// Reads from the start until the file ends, into blocks gathered into the document's
+// buffer at the end: its length is known only then.
+Lecture LitToutLeFichier(const FichierSysteme& fichier, const SuiviLecture& suivi)
+{
+    std::vector<std::unique_ptr<std::uint8_t[]>> tBlocs;
+    qint64 nLus = 0;
+    for (qint64 n = -1; n != 0 && nLus <= nTailleMax;) {
+        if (nLus % nTailleBloc == 0)
+            tBlocs.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(nTailleBloc));
+        const qint64 nDansLeBloc = nLus % nTailleBloc;
+        n = fichier.LitA(tBlocs.back().get() + nDansLeBloc, nTailleBloc - nDansLeBloc, nLus);
+        if (n < 0)
+            return Echec(BilanLecture{BilanLecture::Fin::ErreurSysteme, int(-n)});
+        nLus += n;
+        if (suivi && !suivi(nLus, 0))
+            return Echec(BilanLecture{BilanLecture::Fin::Annulee});
+    }
+    if (nLus > nTailleMax)
+        return Echec(RaisonTropVolumineux());
+    Lecture lecture;
+    lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nLus));
+    for (qint64 nCopies = 0, i = 0; nCopies < nLus; nCopies += nTailleBloc, ++i)
+        std::memcpy(lecture.tOctets.Donnees() + nCopies, tBlocs[i].get(), std::min(nTailleBloc, nLus - nCopies));
+    return lecture;
+}
+
+Lecture LitLaTailleAnnoncee(const FichierSysteme& fichier, qint64 nTaille, const SuiviLecture& suivi)
+{
+    if (nTaille > nTailleMax)
+        return Echec(RaisonTropVolumineux());
+    Lecture lecture;
+    lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nTaille));
+    const BilanLecture bilan = LitParTranches(fichier, lecture.tOctets.Donnees(), nTaille, FilsDeLecture(), suivi);
+    return bilan.fin == BilanLecture::Fin::Lue ? std::move(lecture) : Echec(bilan);
 }
 
 } // namespace
@@ -51,36 +101,21 @@ Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
     // such a path would name another file, or none.
     if (sChemin.contains(QChar::ReplacementCharacter))
         return Echec(QStringLiteral("nom de fichier non représentable"));
-    std::error_code erreur;
-    // From UTF-16: Windows takes the path whole, where its 8-bit code page would lose
-    // every character outside it.
-    const std::filesystem::path chemin(sChemin.toStdU16String());
-    const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
-    if (QString sRaison = RaisonDeRefus(etat, erreur); !sRaison.isEmpty())
+    FichierSysteme fichier;
+    if (const int nErreur = fichier.Ouvre(sChemin))
+        return Echec(RaisonSysteme(nErreur));
+    DescriptionFichier description;
+    if (const int nErreur = fichier.Decrit(sChemin, description))
+        return Echec(RaisonSysteme(nErreur));
+    if (QString sRaison = RaisonDeRefus(description.genre); !sRaison.isEmpty())
         return Echec(sRaison);
-
-    QFile fichier(sChemin);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Echec(RaisonDOuverture(fichier));
-    const qint64 nTaille = fichier.size();
-    if (nTaille > std::numeric_limits<std::int32_t>::max())
-        return Echec(QStringLiteral("fichier trop volumineux (2 147 483 647 octets au plus)"));
     Lecture lecture;
     try {
-        lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nTaille));
+        lecture = LitJusquALaFin(description.nTaille) ? LitToutLeFichier(fichier, suivi)
+                                                       : LitLaTailleAnnoncee(fichier, description.nTaille, suivi);
     } catch (const std::bad_alloc&) {
-        return Echec(QStringLiteral("mémoire insuffisante"));
+        return Echec(RaisonSysteme(ENOMEM));
     }
-    char* pDonnees = reinterpret_cast<char*>(lecture.tOctets.Donnees());
-    for (qint64 nLus = 0; nLus < nTaille;) {
-        const qint64 n = fichier.read(pDonnees + nLus, std::min(nTailleBloc, nTaille - nLus));
-        if (n <= 0)
-            return Echec(n < 0 ? QStringLiteral("erreur de lecture (%1)").arg(fichier.errorString())
-                               : QStringLiteral("le fichier a raccourci pendant la lecture"));
-        nLus += n;
-        if (suivi && !suivi(nLus, nTaille))
-            return Echec(QStringLiteral("lecture annulée"));
-    }
-    lecture.identite = IdentiteActuelle(sChemin).value_or(IdentiteFichier());
+    lecture.identite = description.identite;
     return lecture;
 }

@@ -8,8 +8,6 @@
 #include "platform/Progression.h"
 #include "view/ModelePages.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace {
@@ -52,9 +50,9 @@ void Form1::OuvreFichier()
     }
     ChargeDocument(std::move(lecture.tOctets), sTitre);
     fichierConnu = FichierConnu{sChemin, lecture.identite, false};
-    const QFileInfo info(sChemin);
-    if (info.exists())
-        lblTaille->setCaption(QString::number(info.size()) + QStringLiteral(" octets"));
+    // The bytes read, whatever the system reports now or reported before: a file of /proc
+    // reports 0, a file written to meanwhile another length.
+    lblTaille->setCaption(QString::number(tOctets.Taille()) + QStringLiteral(" octets"));
 }
 
 void Form1::ChargeDocument(TableauOctets tNouveaux, const QString& sTitre)

@@ -36,6 +36,20 @@ QString RaisonSysteme(int nErreur)
 #ifdef ENOTSUP
     case ENOTSUP: return QStringLiteral("opération non prise en charge par ce support");
 #endif
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: return QStringLiteral("aucun support dans le lecteur");
+#endif
+#ifdef EUCLEAN
+    case EUCLEAN: return QStringLiteral("système de fichiers endommagé");
+#endif
+#ifdef ENOKEY
+    case ENOKEY: return QStringLiteral("fichier chiffré dont la clé n'est pas disponible");
+#endif
+    case ETIMEDOUT: return QStringLiteral("le partage réseau ne répond plus");
+#ifdef EHOSTDOWN
+    case EHOSTDOWN:
+#endif
+    case EHOSTUNREACH: return QStringLiteral("le serveur du partage réseau est injoignable");
     case EEXIST: return QStringLiteral("un fichier de ce nom existe déjà");
     case EINTR: return QStringLiteral("opération interrompue");
     default: return QStringLiteral("erreur système %1").arg(nErreur);

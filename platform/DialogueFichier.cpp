@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -152,4 +153,36 @@ void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande
     dialogue.setDefaultSuffix(QString());
     dialogue.setDirectory(demande.sDossier);
     dialogue.selectFile(demande.sNomInitial);
+}
+
+namespace {
+
+// The type a name says, from its extension; the default type when it says none.
+QMimeType TypeDuNom(const QFileInfo& info)
+{
+    const QMimeDatabase types;
+    const QList<QMimeType> tTypes = types.mimeTypesForFileName(info.fileName());
+    return tTypes.isEmpty() ? types.mimeTypeForName(QStringLiteral("application/octet-stream")) : tTypes.first();
+}
+
+} // namespace
+
+QIcon IconesParLeNom::icon(const QFileInfo& info) const
+{
+    if (info.isRoot())
+        return icon(Drive);
+    if (!info.isFile())
+        return icon(info.isDir() ? Folder : File);
+    const QMimeType type = TypeDuNom(info);
+    const QIcon icone = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    return icone.isNull() ? icon(File) : icone;
+}
+
+QString IconesParLeNom::type(const QFileInfo& info) const
+{
+    // What is not a regular file is named from what the system says of it, never read.
+    if (!info.isFile())
+        return QFileIconProvider::type(info);
+    const QMimeType type = TypeDuNom(info);
+    return type.comment().isEmpty() ? type.name() : type.comment();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Plateforme.h"
 
+#include <QFileIconProvider>
 #include <QString>
 
 #include <optional>
@@ -56,3 +57,15 @@ private:
 // everywhere) from the component's members. Each type shows its description as written
 // and lists the files that its patterns match literally, whatever their characters.
 void PrepareDialogueFichier(QFileDialog& dialogue, const DemandeFichier& demande, bool bEnregistrement);
+
+// Icons and type names of the dialogs' files, told by the name alone. Qt's own provider
+// reads a file's first bytes to guess its type, in the user-interface thread: a file that
+// never answers (/proc/kmsg), or a slow network folder, would freeze the dialog, and with
+// it every later "Ouvrir" once the dialog remembers that folder.
+class IconesParLeNom : public QFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};

@@ -17,7 +17,9 @@ namespace {
 
 std::optional<QString> MontreDialogue(QWidget* parent, const DemandeFichier& demande, bool bEnregistrement)
 {
+    IconesParLeNom icones; // outlives the dialog and the folder reader that asks it
     QFileDialog dialogue(parent);
+    dialogue.setIconProvider(&icones);
     PrepareDialogueFichier(dialogue, demande, bEnregistrement);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;

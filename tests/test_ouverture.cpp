@@ -6,6 +6,7 @@
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Garde.h"
 #include "tests/support/PlateformeScriptee.h"
 
 #include <QAbstractItemView>
@@ -19,9 +20,7 @@
 
 #include <memory>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <chrono>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -36,41 +35,15 @@ namespace {
 constexpr qint64 n2Gio = qint64(1) << 31;
 constexpr uid_t nUidPersonne = 65534;
 
-// Opens the writing end of a FIFO if a reader still waits on it after some seconds, so
+// Opens the writing end of the FIFO if a reader still waits on it after some seconds, so
 // that a read that blocks ends the test in a failure instead of hanging it.
-class DebloqueTube
+Garde DebloqueTube(const QString& sChemin)
 {
-public:
-    explicit DebloqueTube(const QString& sChemin)
-        : sChemin(QFile::encodeName(sChemin)), fil([this] { Attend(); })
-    {
-    }
-    ~DebloqueTube()
-    {
-        {
-            const std::lock_guard verrou(mutex);
-            bFini = true;
-        }
-        fin.notify_one();
-        fil.join();
-    }
-
-private:
-    void Attend()
-    {
-        std::unique_lock verrou(mutex);
-        if (fin.wait_for(verrou, std::chrono::seconds(10), [this] { return bFini; }))
-            return;
-        if (const int fd = ::open(sChemin.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+    return Garde(std::chrono::seconds(10), [sNatif = QFile::encodeName(sChemin)] {
+        if (const int fd = ::open(sNatif.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
             ::close(fd);
-    }
-
-    QByteArray sChemin;
-    std::mutex mutex;
-    std::condition_variable fin;
-    bool bFini = false;
-    std::thread fil;
-};
+    });
+}
 
 // Whether 2 GiB of memory can be had: under AddressSanitizer an allocation that fails
 // ends the program instead of throwing.
@@ -339,11 +312,12 @@ void TestOuverture::fichierIllisible_rienNeChange_data()
 {
     QTest::addColumn<QString>("sNom");
     QTest::addColumn<QString>("sRaison");
-    QTest::newRow("introuvable") << "absent.bin" << "fichier introuvable";
+    QTest::newRow("introuvable") << "absent.bin" << "fichier ou dossier introuvable";
     QTest::newRow("dossier") << "dossier.d" << "c'est un dossier";
     QTest::newRow("tube") << "tube" << "ce n'est pas un fichier ordinaire";
     QTest::newRow("/dev/zero") << "/dev/zero" << "ce n'est pas un fichier ordinaire";
-    QTest::newRow("2 Gio creux") << "enorme.img" << "fichier trop volumineux (2 147 483 647 octets au plus)";
+    QTest::newRow("2 Gio creux") << "enorme.img"
+                                << QString::fromUtf16(u"fichier trop volumineux (2\u202F147\u202F483\u202F647 octets au plus)");
     QTest::newRow("nom non représentable") << QString::fromUtf16(u"nom\uFFFD.bin")
                                            << "nom de fichier non représentable";
     QTest::newRow("fichier sans droit de lecture") << "secret.bin" << "accès refusé";
@@ -379,7 +353,7 @@ void TestOuverture::fichierIllisible_rienNeChange()
     }
     PrepareDocumentModifie();
     if (sNom == u"tube") {
-        const DebloqueTube garde(sChemin);
+        const Garde garde = DebloqueTube(sChemin);
         VerifieEchec(sChemin, sRaison);
     } else {
         VerifieEchec(sChemin, sRaison);

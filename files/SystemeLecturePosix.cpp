@@ -1,0 +1,101 @@
+#include "files/SystemeLecture.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+GenreFichier GenreDuMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return GenreFichier::Ordinaire;
+    if (S_ISDIR(mode))
+        return GenreFichier::Dossier;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode))
+        return GenreFichier::Tube;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return GenreFichier::Peripherique;
+    return GenreFichier::Autre;
+}
+
+// Whether the path itself is a symbolic link, and its text. The path may have changed
+// since it was opened: the volume, index and times never come from here.
+void NoteLien(const QByteArray& sNatif, IdentiteFichier& identite)
+{
+    struct stat etat;
+    if (::lstat(sNatif.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+        return;
+    char tLien[PATH_MAX];
+    const ssize_t n = ::readlink(sNatif.constData(), tLien, sizeof tLien);
+    identite.bLien = true;
+    identite.sLien = QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
+}
+
+} // namespace
+
+FichierSysteme::~FichierSysteme()
+{
+    Ferme();
+}
+
+FichierSysteme::FichierSysteme(FichierSysteme&& autre) noexcept : nPoignee(std::exchange(autre.nPoignee, -1)) {}
+
+FichierSysteme& FichierSysteme::operator=(FichierSysteme&& autre) noexcept
+{
+    if (this != &autre) {
+        Ferme();
+        nPoignee = std::exchange(autre.nPoignee, -1);
+    }
+    return *this;
+}
+
+int FichierSysteme::Ouvre(const QString& sChemin)
+{
+    Ferme();
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, and some
+    // devices wait for a carrier; the genre, read from the descriptor, refuses them next.
+    const int fd = ::open(QFile::encodeName(sChemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    nPoignee = fd;
+    return 0;
+}
+
+int FichierSysteme::Decrit(const QString& sChemin, DescriptionFichier& description) const
+{
+    struct stat etat;
+    if (::fstat(static_cast<int>(nPoignee), &etat) != 0)
+        return errno;
+    description.genre = GenreDuMode(etat.st_mode);
+    description.nTaille = etat.st_size;
+    IdentiteFichier& identite = description.identite;
+    identite = IdentiteFichier();
+    identite.nVolume = etat.st_dev;
+    identite.nIndex = etat.st_ino;
+    identite.nTaille = etat.st_size;
+    identite.nModification = qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    NoteLien(QFile::encodeName(sChemin), identite);
+    return 0;
+}
+
+qint64 FichierSysteme::LitA(void* pDestination, qint64 nOctets, qint64 nPosition) const
+{
+    ssize_t n;
+    do
+        n = ::pread(static_cast<int>(nPoignee), pDestination, static_cast<std::size_t>(nOctets), nPosition);
+    while (n < 0 && errno == EINTR);
+    return n < 0 ? -qint64(errno) : qint64(n);
+}
+
+void FichierSysteme::Ferme() noexcept
+{
+    if (nPoignee >= 0)
+        ::close(static_cast<int>(std::exchange(nPoignee, -1)));
+}
