@@ -47,8 +47,14 @@ public:
             sChemin = sDossier + L"\\.byteloupe-" + std::to_wstring(QRandomGenerator::global()->generate64()) + L".tmp";
             fichier.h = CreateFileW(sChemin.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_HIDDEN, nullptr);
-            if (fichier.Valide())
-                return MarqueASupprimer(fichier.h, true) ? 0 : GetLastError();
+            if (fichier.Valide()) {
+                if (MarqueASupprimer(fichier.h, true))
+                    return 0;
+                const DWORD nErreur = GetLastError();
+                fichier.Ferme();
+                DeleteFileW(sChemin.c_str());
+                return nErreur;
+            }
             if (GetLastError() != ERROR_FILE_EXISTS)
                 return GetLastError();
         }

@@ -8,8 +8,8 @@
 #include <QAction>
 #include <QTest>
 
-// Saving through the window on Windows: what a replacement keeps, when the file is
-// written in place instead, and the reasons Windows gives, in French.
+// Opening and saving through the window on Windows: what a replacement keeps, when the
+// file is written in place instead, and the reasons Windows gives, in French.
 class TestFichiersWindows : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ private Q_SLOTS:
     void enregistre();
     void enregistre_echec_data();
     void enregistre_echec();
+    void ouvre_echec_data();
+    void ouvre_echec();
 
 private:
     void Ouvre(const QString& sChemin);
@@ -171,6 +173,39 @@ void TestFichiersWindows::enregistre_echec()
     if (sCas == u"sans partage" || sCas == u"lecture seule")
         QCOMPARE(LitTout(sChemin), QByteArray("ancien"));
     SetFileAttributesW(CheminWindows(sChemin).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+void TestFichiersWindows::ouvre_echec_data()
+{
+    QTest::addColumn<QString>("sCas");
+    QTest::addColumn<QString>("sRaison");
+    QTest::newRow("ouvert par un autre programme qui ne partage rien") << "sans partage"
+                                                                       << "fichier occupé par le système";
+    QTest::newRow("absent") << "absent" << "fichier ou dossier introuvable";
+    QTest::newRow("un dossier") << "dossier" << "c'est un dossier";
+    QTest::newRow("un périphérique") << "NUL" << "ce n'est pas un fichier ordinaire";
+}
+
+void TestFichiersWindows::ouvre_echec()
+{
+    QFETCH(QString, sCas);
+    QFETCH(QString, sRaison);
+    QString sNom = QStringLiteral("fichier.bin");
+    QString sChemin = Chemin(sNom);
+    Poignee autre;
+    if (sCas == u"sans partage") {
+        QVERIFY(EcritFichier(sChemin, "contenu"));
+        autre.h = Tient(sChemin, 0);
+        QVERIFY(autre.Valide());
+    } else if (sCas == u"dossier") {
+        QVERIFY(QDir(fenetre->dossier.path()).mkdir(sNom));
+    } else if (sCas == u"NUL") {
+        sChemin = sNom = QStringLiteral("NUL");
+    }
+    fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
+    fenetre->form.mnuOuvrir->trigger();
+    QCOMPARE(fenetre->plateforme.messages.tErreurs,
+             QStringList{QStringLiteral("Impossible d'ouvrir « %1 » : %2.").arg(sNom, sRaison)});
 }
 
 QTEST_MAIN(TestFichiersWindows)
