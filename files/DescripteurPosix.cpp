@@ -46,14 +46,6 @@ void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc)
 #endif
 }
 
-ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet)
-{
-    ResultatEcriture resultat;
-    resultat.sRaison = sRaison;
-    resultat.bPeutEtreIncomplet = bPeutEtreIncomplet;
-    return resultat;
-}
-
 ResultatEcriture EchecSysteme(int nErreur, bool bPeutEtreIncomplet)
 {
     return Echec(RaisonSysteme(nErreur), bPeutEtreIncomplet);

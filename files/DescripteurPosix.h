@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/EcritureFichier.h"
+#include "files/EcritureCommune.h"
 
 #include <QByteArray>
 
@@ -24,8 +24,6 @@ public:
     int fd;
 };
 
-constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
-
 // Writes n bytes at nPosition, going on after a short write so that the error behind
 // it (a full disk) is the one reported; 0 or the error. *pFaits, when given, counts
 // the bytes that reached the file before an error.
@@ -38,7 +36,6 @@ int EcritA(int fd, const std::uint8_t* p, qint64 n, qint64 nPosition, qint64* pF
 constexpr qint64 nBlocsEnVol = 4;
 void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc);
 
-ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
 ResultatEcriture EchecSysteme(int nErreur, bool bPeutEtreIncomplet = false);
 
 // The folder part and the last name of a path, as the system spells them.

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet)
-{
-    ResultatEcriture resultat;
-    resultat.sRaison = sRaison;
-    resultat.bPeutEtreIncomplet = bPeutEtreIncomplet;
-    return resultat;
-}
-
 ResultatEcriture EchecWindows(DWORD nErreur, bool bPeutEtreIncomplet)
 {
     return Echec(RaisonWindows(nErreur), bPeutEtreIncomplet);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "files/EcritureFichier.h"
+#include "files/EcritureCommune.h"
 
 #include <windows.h>
 
 // What the Windows writer's files share.
 
-constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
-
-ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
 // The failure that GetLastError (or nErreur) reports, in French.
 ResultatEcriture EchecWindows(DWORD nErreur, bool bPeutEtreIncomplet = false);
 

@@ -22,13 +22,6 @@ ResultatEcriture SynchroniseDossier(int dossier)
     return ::fsync(dossier) == 0 || errno == EINVAL ? ResultatEcriture() : EchecSysteme(errno);
 }
 
-ResultatEcriture Annule()
-{
-    ResultatEcriture resultat = Echec(QStringLiteral("enregistrement annulé"));
-    resultat.bAnnule = true;
-    return resultat;
-}
-
 } // namespace
 
 std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray& sNom, const Ancien* ancien,
@@ -47,7 +40,7 @@ std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray
         return EchecSysteme(nCree);
     const int fd = nouveau.fichier.fd;
     if (const int nErreur = EcritCreux(fd, demande.pOctets, demande.nTaille, demande.suivi))
-        return nErreur == ECANCELED ? Annule() : EchecSysteme(nErreur);
+        return nErreur == ECANCELED ? Annulation() : EchecSysteme(nErreur);
     if (::fsync(fd) != 0)
         return EchecSysteme(errno);
     const int nNomme = nouveau.Nomme(sNom, ancien != nullptr);

@@ -87,13 +87,6 @@ public:
     bool bNomme = false;
 };
 
-ResultatEcriture Annule()
-{
-    ResultatEcriture resultat = Echec(QStringLiteral("enregistrement annulé"));
-    resultat.bAnnule = true;
-    return resultat;
-}
-
 // 0, the error, or ERROR_CANCELLED when the user cancelled.
 DWORD EcritContenu(HANDLE h, const DemandeEcriture& demande)
 {
@@ -121,7 +114,7 @@ std::optional<ResultatEcriture> RemplaceParNouveau(const std::wstring& sCible, c
     if (nCree != 0)
         return EchecWindows(nCree);
     if (const DWORD nErreur = EcritContenu(nouveau.fichier.h, demande))
-        return nErreur == ERROR_CANCELLED ? Annule() : EchecWindows(nErreur);
+        return nErreur == ERROR_CANCELLED ? Annulation() : EchecWindows(nErreur);
     // A read-only old file was refused before; the new one is never made read-only.
     if (const DWORD nErreur = nouveau.Termine(ancien ? ancien->nAttributs & ~DWORD(FILE_ATTRIBUTE_READONLY) : 0))
         return EchecWindows(nErreur);

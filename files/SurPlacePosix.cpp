@@ -12,23 +12,6 @@
 
 namespace {
 
-// The open file is the one the document's bytes came from, unchanged since: same file,
-// same length, same time of last write. How a link led to it does not matter here.
-bool IntactDepuisLecture(const struct stat& etat, const DemandeEcriture& demande)
-{
-    const IdentiteFichier* lue = demande.pIdentiteLue;
-    const IdentiteFichier ouvert = IdentiteDe(etat);
-    return lue && demande.pModifs && lue->nVolume == ouvert.nVolume && lue->nIndex == ouvert.nIndex
-        && lue->nTaille == ouvert.nTaille && lue->nModification == ouvert.nModification
-        && ouvert.nTaille == demande.nTaille;
-}
-
-void RetireAnnulation(const DemandeEcriture& demande)
-{
-    if (demande.suivi.plusDAnnulation)
-        demande.suivi.plusDAnnulation();
-}
-
 ResultatEcriture Synchronise(int fd)
 {
     return ::fsync(fd) == 0 ? ResultatEcriture() : EchecSysteme(errno, true);
@@ -37,18 +20,13 @@ ResultatEcriture Synchronise(int fd)
 // Each run of consecutive changed offsets in one write.
 ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
 {
-    std::vector<std::int32_t> tOffsets(demande.pModifs->begin(), demande.pModifs->end());
-    std::sort(tOffsets.begin(), tOffsets.end());
     RetireAnnulation(demande);
-    for (std::size_t i = 0; i < tOffsets.size();) {
-        std::size_t j = i + 1;
-        while (j < tOffsets.size() && tOffsets[j] == tOffsets[j - 1] + 1)
-            ++j;
-        const qint64 nDebut = tOffsets[i];
+    const std::vector<Suite> tSuites = SuitesModifiees(*demande.pModifs);
+    for (std::size_t i = 0; i < tSuites.size(); ++i) {
+        const Suite& suite = tSuites[i];
         qint64 nFaits = 0;
-        if (const int nErreur = EcritA(fd, demande.pOctets + nDebut, qint64(j - i), nDebut, &nFaits))
+        if (const int nErreur = EcritA(fd, demande.pOctets + suite.nDebut, suite.nLongueur, suite.nDebut, &nFaits))
             return EchecSysteme(nErreur, i > 0 || nFaits > 0);
-        i = j;
     }
     return Synchronise(fd);
 }
@@ -94,5 +72,5 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
 
 ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande)
 {
-    return IntactDepuisLecture(etat, demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+    return IntactDepuisLecture(IdentiteDe(etat), demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
 }

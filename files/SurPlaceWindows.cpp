@@ -7,20 +7,6 @@
 
 namespace {
 
-bool IntactDepuisLecture(const IdentiteFichier& actuelle, const DemandeEcriture& demande)
-{
-    const IdentiteFichier* lue = demande.pIdentiteLue;
-    return lue && demande.pModifs && lue->nVolume == actuelle.nVolume && lue->nIndex == actuelle.nIndex
-        && lue->nTaille == actuelle.nTaille && lue->nTaille == demande.nTaille
-        && lue->nModification == actuelle.nModification;
-}
-
-void RetireAnnulation(const DemandeEcriture& demande)
-{
-    if (demande.suivi.plusDAnnulation)
-        demande.suivi.plusDAnnulation();
-}
-
 ResultatEcriture Vide(HANDLE h)
 {
     return FlushFileBuffers(h) ? ResultatEcriture() : EchecWindows(GetLastError(), true);
@@ -29,18 +15,13 @@ ResultatEcriture Vide(HANDLE h)
 // Each run of consecutive changed offsets in one write.
 ResultatEcriture EcritModifications(HANDLE h, const DemandeEcriture& demande)
 {
-    std::vector<std::int32_t> tOffsets(demande.pModifs->begin(), demande.pModifs->end());
-    std::sort(tOffsets.begin(), tOffsets.end());
     RetireAnnulation(demande);
-    for (std::size_t i = 0; i < tOffsets.size();) {
-        std::size_t j = i + 1;
-        while (j < tOffsets.size() && tOffsets[j] == tOffsets[j - 1] + 1)
-            ++j;
-        const qint64 nDebut = tOffsets[i];
+    const std::vector<Suite> tSuites = SuitesModifiees(*demande.pModifs);
+    for (std::size_t i = 0; i < tSuites.size(); ++i) {
+        const Suite& suite = tSuites[i];
         qint64 nFaits = 0;
-        if (const DWORD nErreur = EcritA(h, demande.pOctets + nDebut, qint64(j - i), nDebut, &nFaits))
+        if (const DWORD nErreur = EcritA(h, demande.pOctets + suite.nDebut, suite.nLongueur, suite.nDebut, &nFaits))
             return EchecWindows(nErreur, i > 0 || nFaits > 0);
-        i = j;
     }
     return Vide(h);
 }

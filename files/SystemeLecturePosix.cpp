@@ -40,22 +40,6 @@ void NoteLien(const QByteArray& sNatif, IdentiteFichier& identite)
 
 } // namespace
 
-FichierSysteme::~FichierSysteme()
-{
-    Ferme();
-}
-
-FichierSysteme::FichierSysteme(FichierSysteme&& autre) noexcept : nPoignee(std::exchange(autre.nPoignee, -1)) {}
-
-FichierSysteme& FichierSysteme::operator=(FichierSysteme&& autre) noexcept
-{
-    if (this != &autre) {
-        Ferme();
-        nPoignee = std::exchange(autre.nPoignee, -1);
-    }
-    return *this;
-}
-
 int FichierSysteme::Ouvre(const QString& sChemin)
 {
     Ferme();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "files/EcritureFichier.h"
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+// What the writers of every system share (EcritureFichierPosix.cpp and
+// EcritureFichierWindows.cpp, with the files they call).
+
+constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
+
+ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
+// The user cancelled: the file is as it was.
+ResultatEcriture Annulation();
+
+// The open file is the one the document's bytes came from, unchanged since: same file,
+// same length, same time of last write. How a link led to it does not matter here.
+bool IntactDepuisLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande);
+
+// From now on the save cannot be cancelled: the offer to cancel goes.
+void RetireAnnulation(const DemandeEcriture& demande);
+
+// A run of consecutive changed bytes, written in one call.
+struct Suite
+{
+    qint64 nDebut;
+    qint64 nLongueur;
+};
+
+// The changed offsets as runs of consecutive bytes, in the file's order.
+std::vector<Suite> SuitesModifiees(const std::unordered_set<std::int32_t>& modifs);
