@@ -3,6 +3,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "platform/Progression.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void lectureAnnulee_rienNeChange();
+    void annulee_leDialogueNeRevientPas();
     void enregistrementAnnule_ancienFichierIntact_data();
     void enregistrementAnnule_ancienFichierIntact();
     void enregistrementAnnuleApresOui_arrete_data();
@@ -186,6 +188,24 @@ void TestProgression::lectureAnnulee_rienNeChange()
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     QCOMPARE(DescripteursOuverts(sGrand), 0);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// The reading threads end the blocks they are in before they stop, and the work reports
+// meanwhile: the dialog that « Annuler » took away stays away, and every answer is the
+// cancel.
+void TestProgression::annulee_leDialogueNeRevientPas()
+{
+    Progression progression(form, QStringLiteral("Lecture de « gros.bin »…"), 0);
+    QVERIFY(progression.Avance(0, 100));
+    auto* dialogue = form->findChild<QProgressDialog*>();
+    QVERIFY(dialogue && dialogue->isVisible());
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(), Qt::LeftButton);
+    for (const int n : {0, 10, 50, 100}) {
+        QVERIFY(!progression.Avance(n, 100));
+        QVERIFY(!dialogue->isVisible());
+        QCOMPARE(pilote->nMontres, 1);
+    }
+    QVERIFY(progression.Annulee());
 }
 
 void TestProgression::enregistrementAnnule_ancienFichierIntact_data()
