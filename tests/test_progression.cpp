@@ -152,8 +152,7 @@ void TestProgression::VerifieDocumentModifie(const QString& sTitre)
     QCOMPARE(form->lblFichier->Caption(), sTitre);
     QVERIFY(form->bModifie);
     QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{5}));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()),
-             octetsAttendus);
+    QCOMPARE(Octets(form->tOctets), octetsAttendus);
     QCOMPARE(form->grd->CouleurCellule(1, 6), couleurs::OctetModifie);
 }
 
@@ -294,8 +293,7 @@ void TestProgression::sansAnnulation_toutSeFait()
     pilote->Arme(false);
     QVERIFY(!Ouvre(QStringLiteral("gros.bin"), nGrand).isEmpty());
     VerifieDialogue(QStringLiteral("Lecture de « gros.bin »…"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()),
-             octetsAttendus);
+    QCOMPARE(Octets(form->tOctets), octetsAttendus);
     QCOMPARE(form->cbo->count(), nGrand / 256);
 
     Modifie(5);
