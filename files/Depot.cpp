@@ -36,32 +36,34 @@ std::optional<Qt::DropAction> ActionDeDepot(Qt::DropActions possibles)
     return std::nullopt;
 }
 
+// Accepts the drag or the drop as a copy or a link of one local file, or ignores it; the
+// file's path when accepted.
+std::optional<QString> Accepte(QDropEvent* e)
+{
+    const std::optional<Qt::DropAction> action = ActionDeDepot(e->possibleActions());
+    const std::optional<QString> sChemin = action ? CheminDepose(e->mimeData()) : std::nullopt;
+    if (!sChemin) {
+        e->ignore();
+        return std::nullopt;
+    }
+    e->setDropAction(*action);
+    e->accept();
+    return sChemin;
+}
+
 } // namespace
 
 void Form1::dragEnterEvent(QDragEnterEvent* e)
 {
-    const std::optional<Qt::DropAction> action = ActionDeDepot(e->possibleActions());
-    if (!action || !CheminDepose(e->mimeData())) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(*action);
-    e->accept();
+    Accepte(e);
 }
 
 void Form1::dropEvent(QDropEvent* e)
 {
-    const std::optional<Qt::DropAction> action = ActionDeDepot(e->possibleActions());
-    const std::optional<QString> sChemin = CheminDepose(e->mimeData());
-    if (!action || !sChemin) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(*action);
-    e->accept();
     // Opened once the drop has ended: the prompt and the messages are modal, and the file
     // manager waits for the drop's answer.
-    QMetaObject::invokeMethod(this, [this, sChemin] { OuvreFichierDepose(*sChemin); }, Qt::QueuedConnection);
+    if (const std::optional<QString> sChemin = Accepte(e))
+        QMetaObject::invokeMethod(this, [this, sChemin] { OuvreFichierDepose(*sChemin); }, Qt::QueuedConnection);
 }
 
 void Form1::OuvreFichierDepose(const QString& sChemin)

@@ -18,6 +18,13 @@ IdentiteFichier IdentiteDe(const struct stat& etat)
     return identite;
 }
 
+QString TexteDuLien(const QByteArray& sNatif)
+{
+    char tLien[PATH_MAX];
+    const ssize_t n = ::readlink(sNatif.constData(), tLien, sizeof tLien);
+    return QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
+}
+
 std::optional<IdentiteFichier> IdentiteActuelle(const QString& sChemin)
 {
     const QByteArray sNatif = QFile::encodeName(sChemin);
@@ -27,9 +34,7 @@ std::optional<IdentiteFichier> IdentiteActuelle(const QString& sChemin)
     const bool bLien = S_ISLNK(etat.st_mode);
     QString sLien;
     if (bLien) {
-        char tLien[PATH_MAX];
-        const ssize_t n = ::readlink(sNatif.constData(), tLien, sizeof tLien);
-        sLien = QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
+        sLien = TexteDuLien(sNatif);
         if (::stat(sNatif.constData(), &etat) != 0)
             return std::nullopt;
     }

@@ -1,9 +1,10 @@
 #include "files/SystemeLecture.h"
 
+#include "files/IdentiteFichierPosix.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <climits>
 #include <utility>
 
 #include <fcntl.h>
@@ -32,10 +33,8 @@ void NoteLien(const QByteArray& sNatif, IdentiteFichier& identite)
     struct stat etat;
     if (::lstat(sNatif.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
         return;
-    char tLien[PATH_MAX];
-    const ssize_t n = ::readlink(sNatif.constData(), tLien, sizeof tLien);
     identite.bLien = true;
-    identite.sLien = QFile::decodeName(QByteArray(tLien, n > 0 ? n : 0));
+    identite.sLien = TexteDuLien(sNatif);
 }
 
 } // namespace
@@ -59,13 +58,8 @@ int FichierSysteme::Decrit(const QString& sChemin, DescriptionFichier& descripti
         return errno;
     description.genre = GenreDuMode(etat.st_mode);
     description.nTaille = etat.st_size;
-    IdentiteFichier& identite = description.identite;
-    identite = IdentiteFichier();
-    identite.nVolume = etat.st_dev;
-    identite.nIndex = etat.st_ino;
-    identite.nTaille = etat.st_size;
-    identite.nModification = qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
-    NoteLien(QFile::encodeName(sChemin), identite);
+    description.identite = IdentiteDe(etat);
+    NoteLien(QFile::encodeName(sChemin), description.identite);
     return 0;
 }
 

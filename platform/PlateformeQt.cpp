@@ -75,7 +75,8 @@ Reponse BoiteMessageQt::DemandeOuiNonAnnuler(QWidget* parent, const QString& sTe
 
 Reponse BoiteMessageQt::DemandeOuiNon(QWidget* parent, const QString& sTexte, const QString& sTitre)
 {
-    QMessageBox boite(QMessageBox::Warning, sTitre, sTexte, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox boite(QMessageBox::Warning, sTitre, SansCoupureDansLesNombres(sTexte), QMessageBox::Yes | QMessageBox::No,
+                      parent);
     boite.setDefaultButton(QMessageBox::No);
     boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes ? Reponse::Oui : Reponse::Non;

@@ -47,6 +47,13 @@ Progression::~Progression() = default;
 
 bool Progression::Avance(qint64 nFaits, qint64 nTotal)
 {
+    // Cancelled work may still report while it stops (each reading thread ends the block
+    // it is in): the dialog that « Annuler » took away is not shown again, and the window,
+    // no longer behind it, repaints but takes no input until the work has ended.
+    if (bAnnulee) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return false;
+    }
     if (!dialogue) {
         if (chrono.elapsed() < nDelai)
             return true;

@@ -169,7 +169,7 @@ void TestDialogueSansLecture::procVersion_puisOuvrirRepond()
     PiloteDialogue(QStringLiteral("/proc"), QStringLiteral("version"), sDossierMontre, sTypeKmsg);
     form.mnuOuvrir->trigger();
     QVERIFY2(scriptee.messages.tErreurs.isEmpty(), qPrintable(scriptee.messages.tErreurs.join(u'\n')));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form.tOctets.Donnees()), form.tOctets.Taille()), octets);
+    QCOMPARE(Octets(form.tOctets), octets);
     QCOMPARE(form.lblFichier->Caption(), QStringLiteral("version"));
     QCOMPARE(form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(octets.size()));
 

@@ -129,8 +129,7 @@ void TestEnregistrement::VerifieDocumentModifie()
 {
     QVERIFY(form->bModifie);
     QCOMPARE(form->dicModifs, modifs);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()),
-             octetsAttendus);
+    QCOMPARE(Octets(form->tOctets), octetsAttendus);
     for (const std::int32_t o : modifs)
         QCOMPARE(form->grd->CouleurCellule(1 + o / 16, 1 + o % 16), couleurs::OctetModifie);
 }

@@ -556,10 +556,10 @@ void TestForm2::listes_texteTape_data()
     QTest::newRow("4F") << false << "4F" << "4F" << "79" << "O";
     QTest::newRow("4f") << false << "4f" << "4F" << "79" << "O";
     QTest::newRow("F, puis FF") << false << "FF" << "FF" << "255" << QStringLiteral("ÿ");
-    QTest::newRow("7F, regle A") << false << "7F" << "7F" << "127" << QStringLiteral("\u287F");
+    QTest::newRow("7F, regle hexadecimale") << false << "7F" << "7F" << "127" << QStringLiteral("\u287F");
     QTest::newRow("aucune entree") << false << "G" << "41" << "65" << "A";
     QTest::newRow("79") << true << "79" << "4F" << "79" << "O";
-    QTest::newRow("127, regle B") << true << "127" << "7F" << "127" << ".";
+    QTest::newRow("127, regle decimale") << true << "127" << "7F" << "127" << ".";
     QTest::newRow("2, la premiere entree qui commence par 2") << true << "2" << "02" << "2" << ".";
 }
 

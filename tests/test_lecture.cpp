@@ -37,11 +37,6 @@ QByteArray OctetsNumerotes(qint64 n)
     return octets;
 }
 
-QByteArray Octets(const TableauOctets& t)
-{
-    return QByteArray(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
-}
-
 // Whether n bytes of memory can be had: under AddressSanitizer an allocation that fails
 // ends the program instead of throwing.
 bool PeutAllouer(qint64 n)

@@ -63,6 +63,7 @@ void TestMessages::nombres_surUneLigne()
     QCOMPARE(TexteDeLaBoite([&] { messages.MontreErreur(nullptr, sTexte, QStringLiteral("Byteloupe")); }), sMontre);
     QCOMPARE(TexteDeLaBoite([&] { messages.DemandeOuiNonAnnuler(nullptr, sTexte, QStringLiteral("Byteloupe")); }),
              sMontre);
+    QCOMPARE(TexteDeLaBoite([&] { messages.DemandeOuiNon(nullptr, sTexte, QStringLiteral("Byteloupe")); }), sMontre);
 }
 
 void TestMessages::fichierTropGrand_leNombreResteEntier()

@@ -101,7 +101,7 @@ int TestModification::Modifie(int ligne, int colonne, const QString& sNouveau)
 
 QByteArray TestModification::Octets() const
 {
-    return QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille());
+    return ::Octets(form->tOctets);
 }
 
 void TestModification::modifie_41en42()

@@ -163,7 +163,7 @@ void TestOuverture::fichierDe1000Octets()
     QCOMPARE(appel.demande.nFlags, 0x80006);
     QVERIFY(appel.demande.sNomInitial.isEmpty());
 
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()), octets);
+    QCOMPARE(Octets(form->tOctets), octets);
     QCOMPARE(form->cbo->count(), 4);
     QCOMPARE(form->cbo->itemText(3), QStringLiteral("00000300                    3"));
     QCOMPARE(form->cbo->ListIndex(), 0);

@@ -3,6 +3,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "platform/Progression.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void lectureAnnulee_rienNeChange();
+    void annulee_leDialogueNeRevientPas();
     void enregistrementAnnule_ancienFichierIntact_data();
     void enregistrementAnnule_ancienFichierIntact();
     void enregistrementAnnuleApresOui_arrete_data();
@@ -150,8 +152,7 @@ void TestProgression::VerifieDocumentModifie(const QString& sTitre)
     QCOMPARE(form->lblFichier->Caption(), sTitre);
     QVERIFY(form->bModifie);
     QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{5}));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()),
-             octetsAttendus);
+    QCOMPARE(Octets(form->tOctets), octetsAttendus);
     QCOMPARE(form->grd->CouleurCellule(1, 6), couleurs::OctetModifie);
 }
 
@@ -186,6 +187,24 @@ void TestProgression::lectureAnnulee_rienNeChange()
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     QCOMPARE(DescripteursOuverts(sGrand), 0);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// The reading threads end the blocks they are in before they stop, and the work reports
+// meanwhile: the dialog that « Annuler » took away stays away, and every answer is the
+// cancel.
+void TestProgression::annulee_leDialogueNeRevientPas()
+{
+    Progression progression(form, QStringLiteral("Lecture de « gros.bin »…"), 0);
+    QVERIFY(progression.Avance(0, 100));
+    auto* dialogue = form->findChild<QProgressDialog*>();
+    QVERIFY(dialogue && dialogue->isVisible());
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(), Qt::LeftButton);
+    for (const int n : {0, 10, 50, 100}) {
+        QVERIFY(!progression.Avance(n, 100));
+        QVERIFY(!dialogue->isVisible());
+        QCOMPARE(pilote->nMontres, 1);
+    }
+    QVERIFY(progression.Annulee());
 }
 
 void TestProgression::enregistrementAnnule_ancienFichierIntact_data()
@@ -274,8 +293,7 @@ void TestProgression::sansAnnulation_toutSeFait()
     pilote->Arme(false);
     QVERIFY(!Ouvre(QStringLiteral("gros.bin"), nGrand).isEmpty());
     VerifieDialogue(QStringLiteral("Lecture de « gros.bin »…"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->tOctets.Donnees()), form->tOctets.Taille()),
-             octetsAttendus);
+    QCOMPARE(Octets(form->tOctets), octetsAttendus);
     QCOMPARE(form->cbo->count(), nGrand / 256);
 
     Modifie(5);

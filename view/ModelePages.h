@@ -15,7 +15,6 @@ public:
     // One entry per page of a document of nOctets bytes (none for an empty one).
     void Remplit(std::int32_t nOctets);
     void Vide() { Remplit(0); }
-    std::int32_t Pages() const { return nPages; }
     // The first page whose entry begins with the typed hexadecimal digits (either case),
     // worked out from the digits: -1 when no entry does.
     int PageCommencantPar(const QString& sChiffres) const;

@@ -54,6 +54,18 @@ bool InstalleFiltre(sock_filter* tFiltre, unsigned short nInstructions)
         && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) == 0;
 }
 
+// A mount namespace of its own, through a user namespace where a plain user may have
+// one (there the child is root of the namespace alone).
+bool PrendEspaceDeMontage()
+{
+    if (::unshare(CLONE_NEWNS) == 0)
+        return true;
+    const QByteArray sUid = QByteArray::number(::geteuid());
+    const QByteArray sGid = QByteArray::number(::getegid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritDans("/proc/self/setgroups", "deny")
+        && EcritDans("/proc/self/uid_map", "0 " + sUid + " 1") && EcritDans("/proc/self/gid_map", "0 " + sGid + " 1");
+}
+
 } // namespace
 
 Constat Saut(const QString& sPourquoi)
@@ -87,16 +99,6 @@ bool DansUnEnfant(const std::function<Constat()>& corps, Constat& constat)
     QDataStream flux(message);
     flux >> constat;
     return WIFEXITED(nEtat) && WEXITSTATUS(nEtat) == 0 && flux.status() == QDataStream::Ok;
-}
-
-bool PrendEspaceDeMontage()
-{
-    if (::unshare(CLONE_NEWNS) == 0)
-        return true;
-    const QByteArray sUid = QByteArray::number(::geteuid());
-    const QByteArray sGid = QByteArray::number(::getegid());
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && EcritDans("/proc/self/setgroups", "deny")
-        && EcritDans("/proc/self/uid_map", "0 " + sUid + " 1") && EcritDans("/proc/self/gid_map", "0 " + sGid + " 1");
 }
 
 QString MonteTmpfs(const QString& sDossier, const QByteArray& sOptions)

@@ -29,10 +29,6 @@ Constat Saut(const QString& sPourquoi);
 // not report.
 bool DansUnEnfant(const std::function<Constat()>& corps, Constat& constat);
 
-// In the child: a mount namespace of its own, through a user namespace where a plain
-// user may have one (there the child is root of the namespace alone).
-bool PrendEspaceDeMontage();
-
 // In the child: a private mount namespace with a new tmpfs over sDossier, mounted with
 // sOptions ("size=64k,mode=0755"). An empty text, or why it could not be had.
 QString MonteTmpfs(const QString& sDossier, const QByteArray& sOptions);

@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/ModeleGrille.h"
+#include "tests/support/Fichiers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,7 +25,7 @@ bool FenetreDeTest::Prete()
 QStringList EtatDuDocument(const Form1& form)
 {
     const TableauOctets& t = form.tOctets;
-    const QByteArray octets(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
+    const QByteArray octets = Octets(t);
     QStringList tLignes{
         QStringLiteral("tOctets %1 %2 %3")
             .arg(reinterpret_cast<quintptr>(t.Donnees()))

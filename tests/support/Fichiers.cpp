@@ -15,6 +15,11 @@ QByteArray LitTout(const QString& sChemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QByteArray Octets(const TableauOctets& t)
+{
+    return QByteArray(reinterpret_cast<const char*>(t.Donnees()), t.Taille());
+}
+
 QByteArray OctetsCroissants(int n)
 {
     QByteArray octets(n, Qt::Uninitialized);
