@@ -101,7 +101,7 @@ void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, 
 int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi)
 {
     for (qint64 nEcrits = 0; nEcrits < nTaille;) {
-        const qint64 nBloc = std::min(nTailleBloc, nTaille - nEcrits);
+        const qint64 nBloc = std::min(nTailleBlocEcriture, nTaille - nEcrits);
         if (const int nErreur = EcritBlocCreux(fd, pOctets, nEcrits, nEcrits + nBloc))
             return nErreur;
         PousseVersLeDisque(fd, nEcrits, nBloc);

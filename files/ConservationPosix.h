@@ -17,6 +17,6 @@ void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, 
 
 // Writes nTaille bytes from pOctets to a new, empty file, leaving a hole wherever an
 // aligned block of 4 KiB holds only zeros, then sets the length: a sparse document
-// stays sparse. Reports after each block of nTailleBloc; a false answer cancels.
+// stays sparse. Reports after each block of nTailleBlocEcriture; a false answer cancels.
 // Returns 0, or the error; ECANCELED when cancelled.
 int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi);

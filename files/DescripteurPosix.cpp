@@ -34,9 +34,9 @@ void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
     static_cast<void>(::sync_file_range(fd, nDebut, nBloc, SYNC_FILE_RANGE_WRITE));
-    const qint64 nRetard = nBlocsEnVol * nTailleBloc;
+    const qint64 nRetard = nBlocsEnVol * nTailleBlocEcriture;
     if (nDebut >= nRetard)
-        static_cast<void>(::sync_file_range(fd, nDebut - nRetard, nTailleBloc,
+        static_cast<void>(::sync_file_range(fd, nDebut - nRetard, nTailleBlocEcriture,
                                             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
                                                 | SYNC_FILE_RANGE_WAIT_AFTER));
 #else

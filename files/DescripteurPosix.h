@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // What the POSIX writer's files share: a descriptor closed with its owner, and the one
@@ -35,6 +36,12 @@ int EcritA(int fd, const std::uint8_t* p, qint64 n, qint64 nPosition, qint64* pF
 // here shows again in that fsync.
 constexpr qint64 nBlocsEnVol = 4;
 void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc);
+
+// The two descriptions are of one file: same device, same inode.
+inline bool MemeFichier(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 ResultatEcriture EchecSysteme(int nErreur, bool bPeutEtreIncomplet = false);
 

@@ -9,7 +9,7 @@
 // What the writers of every system share (EcritureFichierPosix.cpp and
 // EcritureFichierWindows.cpp, with the files they call).
 
-constexpr qint64 nTailleBloc = 4 * 1024 * 1024;
+constexpr qint64 nTailleBlocEcriture = 4 * 1024 * 1024;
 
 ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
 // The user cancelled: the file is as it was.

@@ -40,11 +40,6 @@ QByteArray CheminReel(int fd)
     return n > 0 && n < ssize_t(sizeof tChemin) && tChemin[0] == '/' ? QByteArray(tChemin, n) : QByteArray();
 }
 
-bool MemeFichier(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The folder that holds the open file, and what it says about replacing it.
 struct Dossier
 {

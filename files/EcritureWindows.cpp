@@ -19,7 +19,7 @@ DWORD EcritA(HANDLE h, const std::uint8_t* p, qint64 n, qint64 nPosition, qint64
         const quint64 nOu = quint64(nPosition + nFaits);
         position.Offset = DWORD(nOu & 0xFFFFFFFF);
         position.OffsetHigh = DWORD(nOu >> 32);
-        const DWORD nDemande = DWORD(std::min<qint64>(n - nFaits, nTailleBloc));
+        const DWORD nDemande = DWORD(std::min<qint64>(n - nFaits, nTailleBlocEcriture));
         DWORD nEcrit = 0;
         if (!WriteFile(h, p + nFaits, nDemande, &nEcrit, &position)) {
             nErreur = GetLastError();

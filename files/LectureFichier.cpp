@@ -54,7 +54,7 @@ Lecture Echec(const BilanLecture& bilan)
 // costs no more than reading the size reported, and threads would not help.
 bool LitJusquALaFin(qint64 nTailleAnnoncee)
 {
-    return nTailleAnnoncee < nTailleBloc;
+    return nTailleAnnoncee < nTailleBlocLecture;
 }
 
 // Reads from the start until the file ends, into blocks gathered into the document's
@@ -64,10 +64,10 @@ Lecture LitToutLeFichier(const FichierSysteme& fichier, const SuiviLecture& suiv
     std::vector<std::unique_ptr<std::uint8_t[]>> tBlocs;
     qint64 nLus = 0;
     for (qint64 n = -1; n != 0 && nLus <= nTailleMax;) {
-        if (nLus % nTailleBloc == 0)
-            tBlocs.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(nTailleBloc));
-        const qint64 nDansLeBloc = nLus % nTailleBloc;
-        n = fichier.LitA(tBlocs.back().get() + nDansLeBloc, nTailleBloc - nDansLeBloc, nLus);
+        if (nLus % nTailleBlocLecture == 0)
+            tBlocs.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(nTailleBlocLecture));
+        const qint64 nDansLeBloc = nLus % nTailleBlocLecture;
+        n = fichier.LitA(tBlocs.back().get() + nDansLeBloc, nTailleBlocLecture - nDansLeBloc, nLus);
         if (n < 0)
             return Echec(BilanLecture{BilanLecture::Fin::ErreurSysteme, int(-n)});
         nLus += n;
@@ -78,8 +78,8 @@ Lecture LitToutLeFichier(const FichierSysteme& fichier, const SuiviLecture& suiv
         return Echec(RaisonTropVolumineux());
     Lecture lecture;
     lecture.tOctets = TableauOctets::Alloue(static_cast<std::int32_t>(nLus));
-    for (qint64 nCopies = 0, i = 0; nCopies < nLus; nCopies += nTailleBloc, ++i)
-        std::memcpy(lecture.tOctets.Donnees() + nCopies, tBlocs[i].get(), std::min(nTailleBloc, nLus - nCopies));
+    for (qint64 nCopies = 0, i = 0; nCopies < nLus; nCopies += nTailleBlocLecture, ++i)
+        std::memcpy(lecture.tOctets.Donnees() + nCopies, tBlocs[i].get(), std::min(nTailleBlocLecture, nLus - nCopies));
     return lecture;
 }
 

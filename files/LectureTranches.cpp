@@ -53,8 +53,8 @@ private:
 
 void Tranches::Travaille(qint64 nDebut, qint64 nFin)
 {
-    for (qint64 n = nDebut; n < nFin && !bArret.load(std::memory_order_relaxed); n += nTailleBloc) {
-        if (!LitBloc(n, std::min(n + nTailleBloc, nFin)))
+    for (qint64 n = nDebut; n < nFin && !bArret.load(std::memory_order_relaxed); n += nTailleBlocLecture) {
+        if (!LitBloc(n, std::min(n + nTailleBlocLecture, nFin)))
             break;
     }
     const std::lock_guard verrou(mutex);
@@ -106,8 +106,8 @@ BilanLecture LitParTranches(const FichierSysteme& fichier, std::uint8_t* pDestin
                             const SuiviLecture& suivi)
 {
     Tranches tranches(fichier, pDestination, nTaille);
-    const qint64 nBlocs = (nTaille + nTailleBloc - 1) / nTailleBloc;
-    const qint64 nTranche = (nBlocs + nFils - 1) / nFils * nTailleBloc;
+    const qint64 nBlocs = (nTaille + nTailleBlocLecture - 1) / nTailleBlocLecture;
+    const qint64 nTranche = (nBlocs + nFils - 1) / nFils * nTailleBlocLecture;
     std::vector<std::thread> tFils;
     // Reserved first: once a thread runs, nothing but the start of the next one may throw.
     tFils.reserve(std::size_t(nFils));

@@ -20,11 +20,11 @@ struct BilanLecture
 // What a worker reads at once, and what slices are cut at: 2 MiB, the size of a large
 // page, so that no two threads ever write into the same page of the buffer, and small
 // enough that a cancel is seen within one such read.
-constexpr qint64 nTailleBloc = 2 * 1024 * 1024;
+constexpr qint64 nTailleBlocLecture = 2 * 1024 * 1024;
 
 // Reads the first nTaille bytes of the file into pDestination, cut into up to nFils
-// contiguous slices (at multiples of nTailleBloc), each read from its start by a worker
-// thread of its own, nTailleBloc at a time: every worker's reads follow each other in
+// contiguous slices (at multiples of nTailleBlocLecture), each read from its start by a worker
+// thread of its own, nTailleBlocLecture at a time: every worker's reads follow each other in
 // the file, so that the system reads ahead for each of them from a cold disk. The
 // calling thread reads nothing: it reports the progress through suivi every few
 // milliseconds and once more at the end, and a false answer stops every worker after the

@@ -91,7 +91,7 @@ public:
 DWORD EcritContenu(HANDLE h, const DemandeEcriture& demande)
 {
     for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
-        const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
+        const qint64 nBloc = std::min(nTailleBlocEcriture, demande.nTaille - nEcrits);
         if (const DWORD nErreur = EcritA(h, demande.pOctets + nEcrits, nBloc, nEcrits))
             return nErreur;
         nEcrits += nBloc;

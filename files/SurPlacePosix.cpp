@@ -52,7 +52,7 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
         return r;
     RetireAnnulation(demande);
     for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
-        const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
+        const qint64 nBloc = std::min(nTailleBlocEcriture, demande.nTaille - nEcrits);
         qint64 nFaits = 0;
         if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
             return nEcrits + nFaits > 0 ? EchecSysteme(nErreur, true) : RemetTaille(fd, etat.st_size, nErreur);

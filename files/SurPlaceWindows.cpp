@@ -56,7 +56,7 @@ ResultatEcriture EcritTout(HANDLE h, qint64 nAncienneTaille, const DemandeEcritu
         return r;
     RetireAnnulation(demande);
     for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
-        const qint64 nBloc = std::min(nTailleBloc, demande.nTaille - nEcrits);
+        const qint64 nBloc = std::min(nTailleBlocEcriture, demande.nTaille - nEcrits);
         qint64 nFaits = 0;
         if (const DWORD nErreur = EcritA(h, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
             return EchecWindows(nErreur, nEcrits + nFaits > 0);

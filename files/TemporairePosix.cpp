@@ -27,11 +27,11 @@ bool EstNomCache(const QByteArray& sNom)
 }
 
 // The file that the name leads to is still the one locked.
-bool MemeFichier(int dossier, const char* sNom, int fd)
+bool NommeEncore(int dossier, const char* sNom, int fd)
 {
     struct stat parNom, parDescripteur;
     return ::fstatat(dossier, sNom, &parNom, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &parDescripteur) == 0
-        && parNom.st_dev == parDescripteur.st_dev && parNom.st_ino == parDescripteur.st_ino;
+        && MemeFichier(parNom, parDescripteur);
 }
 
 void RetireSiAbandonne(int dossier, const char* sNom)
@@ -40,7 +40,7 @@ void RetireSiAbandonne(int dossier, const char* sNom)
     struct stat etat;
     if (fichier.fd < 0 || ::fstat(fichier.fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid())
         return;
-    if (::flock(fichier.fd, LOCK_EX | LOCK_NB) == 0 && MemeFichier(dossier, sNom, fichier.fd))
+    if (::flock(fichier.fd, LOCK_EX | LOCK_NB) == 0 && NommeEncore(dossier, sNom, fichier.fd))
         ::unlinkat(dossier, sNom, 0);
 }
 

@@ -98,11 +98,11 @@ void TestLecture::tailles_data()
     QTest::addColumn<bool>("bParUnLien");
     QTest::newRow("1 octet") << qint64(1) << false;
     QTest::newRow("une page moins 1") << qint64(4095) << false;
-    QTest::newRow("un bloc moins 1, lu jusqu'à la fin") << nTailleBloc - 1 << false;
-    QTest::newRow("un bloc") << nTailleBloc << false;
-    QTest::newRow("un bloc plus 1") << nTailleBloc + 1 << false;
-    QTest::newRow("plus de blocs que de fils") << 17 * nTailleBloc + 3 << false;
-    QTest::newRow("par un lien symbolique") << 3 * nTailleBloc << true;
+    QTest::newRow("un bloc moins 1, lu jusqu'à la fin") << nTailleBlocLecture - 1 << false;
+    QTest::newRow("un bloc") << nTailleBlocLecture << false;
+    QTest::newRow("un bloc plus 1") << nTailleBlocLecture + 1 << false;
+    QTest::newRow("plus de blocs que de fils") << 17 * nTailleBlocLecture + 3 << false;
+    QTest::newRow("par un lien symbolique") << 3 * nTailleBlocLecture << true;
 }
 
 // The bytes land where they belong, and the identity is that of the file that was read.
@@ -297,7 +297,7 @@ void TestLecture::annulation_arreteChaqueFil()
     constexpr qint64 nBlocs = 32;
     if (!EstEnfant()) {
         const QString sFichier = Chemin(QStringLiteral("gros.bin"));
-        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nBlocs * nTailleBloc)));
+        QVERIFY(EcritFichier(sFichier, OctetsNumerotes(nBlocs * nTailleBlocLecture)));
         QVERIFY(EcritFichier(Chemin(QStringLiteral("avant.bin")), OctetsNumerotes(700)));
         RelanceDansUnEnfant(sFichier, {QStringLiteral("BYTELOUPE_PANNE_LENTEUR=300")});
         return;
