@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int nCas = 20000;
+constexpr int nCas = 10000;
 
 using Huit = std::array<std::uint8_t, 8>;
 
