@@ -1,5 +1,6 @@
 #include "inspect/Inspecteur.h"
 #include "platform/Etiquette.h"
+#include "tests/support/MemoireGardee.h"
 #include "tests/support/PlateformeScriptee.h"
 
 #include <QAbstractItemModel>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void suitOffset();
     void tirets();
     void fermeRienNeLit();
+    void grandDocument_huitOctetsLus_data();
+    void grandDocument_huitOctetsLus();
     void allerACetteValeur_data();
     void allerACetteValeur();
     void doubleClicEtEntree();
@@ -167,6 +170,49 @@ void TestInspecteur::fermeRienNeLit()
     // Shown again, it reads the offset of now.
     b.fenetre.show();
     QCOMPARE(b.Cellule(u8, 0), QStringLiteral("2"));
+}
+
+void TestInspecteur::grandDocument_huitOctetsLus_data()
+{
+    QTest::addColumn<qint64>("offset");
+    // The bytes before and after the 8 read are on pages that cannot be read.
+    QTest::newRow("début d'une page") << qint64(0x40000000);
+    QTest::newRow("fin d'une page") << qint64(0x40000000 - 8);
+    QTest::newRow("8 derniers octets") << qint64(0x7FFFFFFF - 8);
+    QTest::newRow("dernier octet") << qint64(0x7FFFFFFF - 1);
+}
+
+void TestInspecteur::grandDocument_huitOctetsLus()
+{
+    // The largest document, of which only the page of the inspected offset can be read:
+    // any other byte read would end the test.
+    QFETCH(qint64, offset);
+    const MemoireGardee memoire(0x7FFFFFFF, offset);
+    const std::span<std::uint8_t> tDocument = memoire.Octets();
+    QVERIFY(!tDocument.empty());
+    const std::size_t nReste = std::min<std::size_t>(8, tDocument.size() - offset);
+    for (std::size_t i = 0; i < nReste; ++i)
+        tDocument[offset + i] = static_cast<std::uint8_t>(i + 1);
+    BoiteMessageScriptee messages;
+    Inspecteur fenetre(SourceInspecteur{[&] { return std::span<const std::uint8_t>(tDocument); },
+                                        [&] { return std::optional<std::int32_t>(offset); }, [](std::int32_t) {}},
+                       messages, nullptr);
+    fenetre.show();
+    const auto cellule = [&](int ligne, int colonne) {
+        return fenetre.tbl->model()->index(ligne, colonne).data().toString();
+    };
+    QCOMPARE(fenetre.lblOffset->Caption(), QString::number(offset, 16).toUpper().rightJustified(8, u'0'));
+    QCOMPARE(cellule(u8, 0), QStringLiteral("1"));
+    if (nReste == 8) {
+        QCOMPARE(cellule(u64, 0), QString::number(0x0807060504030201ULL));
+        QCOMPARE(cellule(u64, 1), QString::number(0x0102030405060708ULL));
+    } else {
+        QCOMPARE(cellule(u16, 0), QStringLiteral("—"));
+    }
+    // « Aller à cette valeur » compares with the size without reading.
+    fenetre.tbl->setCurrentIndex(fenetre.tbl->model()->index(u8, 0));
+    fenetre.VaAValeur();
+    QVERIFY(messages.tErreurs.isEmpty());
 }
 
 void TestInspecteur::allerACetteValeur_data()
