@@ -27,7 +27,7 @@ struct SourceInspecteur
 
 // The window « Inspecteur »: non-modal, of fixed size, the bytes at one offset read as
 // integers, floats, dates and characters, in both byte orders. Closed, it costs nothing:
-// updates are asked for while it is hidden are dropped, and it reads afresh as it shows.
+// the updates asked for while it is hidden are dropped, and it reads afresh as it shows.
 class Inspecteur : public QDialog
 {
     Q_OBJECT
