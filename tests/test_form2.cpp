@@ -260,7 +260,7 @@ void TestForm2::ouverture()
     });
     QCOMPARE(n, 1);
     QCOMPARE(form->sHexa, sHex);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
     QVERIFY(AucunForm2());
 }
 
