@@ -141,7 +141,9 @@ private:
     Plateforme plateforme;
     // The page that the grid shows: the page list's selected entry, -1 with none.
     std::int32_t nPage = -1;
-    // The offset last told by CelluleChangee.
+    // The offset last told by CelluleChangee; while a move passes through other cells on
+    // its way, they are not told.
     std::int32_t nOffsetSignale = -1;
+    bool bCelluleEnRoute = false;
     QStyle* styleCadres = nullptr;
 };

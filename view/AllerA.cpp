@@ -25,6 +25,8 @@ void Form1::VaAOffset()
 
 void Form1::MontreOffset(std::int32_t offset)
 {
+    // The cells that the page's rendering passes through are not told.
+    bCelluleEnRoute = true;
     const std::int32_t page = offset / nOctetsParPage;
     // The entry at position page is that page's own entry, so it is selected by position:
     // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page;
@@ -34,5 +36,6 @@ void Form1::MontreOffset(std::int32_t offset)
     const std::int32_t ligne = r / nOctetsParLigne;
     grd->setRow(ligne + 1);
     grd->setCol(r - nOctetsParLigne * ligne + 1);
+    bCelluleEnRoute = false;
     AfficheCellule();
 }

@@ -91,7 +91,7 @@ void Form1::AfficheCellule()
         lblCar->setForeColor(couleur);
     }
     const std::int32_t nOffset = offset.value_or(-1);
-    if (nOffset != nOffsetSignale) {
+    if (!bCelluleEnRoute && nOffset != nOffsetSignale) {
         nOffsetSignale = nOffset;
         Q_EMIT CelluleChangee(nOffset);
     }

@@ -54,8 +54,10 @@ void Form1::MontreOctetsChanges(std::int32_t debut, std::int32_t n)
         return;
     const int col = grd->Col();
     const int row = grd->Row();
+    bCelluleEnRoute = true;
     AffichePage();
     grd->setCol(col);
     grd->setRow(row);
+    bCelluleEnRoute = false;
     AfficheCellule();
 }
