@@ -39,13 +39,19 @@ public:
     // A file is open: true from the first open on, an empty file included.
     bool EstOuvert() const { return bOuvert; }
 
-    // The range [debut, debut + nouveaux.size()) takes the new bytes and every byte of it
-    // the mark (an edit marks Modifie). An undo history restores exact marks with the
-    // second form, one mark per byte, read beforehand with Marques: undoing an edit
-    // gives its range back the marks it had; undoing it across a save marks it Modifie;
-    // redoing to the saved state gives back the marks read as it was left.
-    // OctetsChanges covers the bytes whose value or mark changed; nothing when none did.
-    // The range must lie within the document.
+    // The range [debut, debut + nouveaux.size()) takes the new bytes, and every byte of it
+    // the mark (an edit marks Modifie) or its own mark from marques. OctetsChanges covers
+    // the bytes whose value or mark changed; nothing is emitted when none did. The range
+    // must lie within the document.
+    //
+    // An undo history keeps the marks exact at O(range) a step: a step that leads away
+    // from the saved state (an edit or a redo after it, an undo before it) first reads
+    // its range's marks with Marques and keeps them, then changes the bytes marked
+    // Modifie; the step back toward the saved state changes them back with the marks
+    // it kept. So an undone edit gives its range back the marks it had, bytes restored
+    // across a save show changed, and a redo to the saved state shows them unchanged.
+    // An edit that drops the saved state's branch (made after undoing past the save)
+    // takes the saved state to be the state it branches from.
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, Marque marque = Marque::Modifie);
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, std::span<const Marque> marques);
     std::vector<Marque> Marques(std::int32_t debut, std::int32_t n) const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QGroupBox;
+class QIcon;
 class QLineEdit;
 class QRadioButton;
 class ListeDeroulante;

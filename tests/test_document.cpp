@@ -8,6 +8,7 @@
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void marques();
     void charge();
     void marqueEnregistre();
+    void historique_marquesExactes();
     void vue_suitLesOctetsChanges();
     void montreOffset_2Gio_data();
     void montreOffset_2Gio();
@@ -210,6 +212,127 @@ void TestDocument::marqueEnregistre()
     doc.ChangeOctets(40, {&bAncien, 1}, Marque::Intact);
     QVERIFY(!doc.bModifie());
     QCOMPARE(Octets(doc.tOctets), octets);
+}
+
+namespace {
+
+// An undo history as app/Document.h describes it, over a linear stack of edits.
+struct Historique
+{
+    struct Pas
+    {
+        std::int32_t debut;
+        QByteArray anciens;
+        QByteArray nouveaux;
+        std::vector<Marque> tGardees;
+    };
+
+    Document& doc;
+    std::vector<Pas> tPas;
+    std::size_t nEtat = 0;  // the edits done
+    std::size_t nSauve = 0; // the saved state
+
+    static std::span<const std::uint8_t> Vue(const QByteArray& a)
+    {
+        return {reinterpret_cast<const std::uint8_t*>(a.constData()), std::size_t(a.size())};
+    }
+    void Eloigne(Pas& p, const QByteArray& octets)
+    {
+        p.tGardees = doc.Marques(p.debut, static_cast<std::int32_t>(octets.size()));
+        doc.ChangeOctets(p.debut, Vue(octets));
+    }
+    void Edite(std::int32_t debut, const QByteArray& nouveaux)
+    {
+        tPas.resize(nEtat);
+        nSauve = std::min(nSauve, nEtat);
+        tPas.push_back({debut, Octets(doc.tOctets).mid(debut, nouveaux.size()), nouveaux, {}});
+        Eloigne(tPas.back(), nouveaux);
+        ++nEtat;
+    }
+    void Annule()
+    {
+        Pas& p = tPas[--nEtat];
+        if (nEtat < nSauve)
+            Eloigne(p, p.anciens);
+        else
+            doc.ChangeOctets(p.debut, Vue(p.anciens), p.tGardees);
+    }
+    void Retablit()
+    {
+        Pas& p = tPas[nEtat++];
+        if (nEtat > nSauve)
+            Eloigne(p, p.nouveaux);
+        else
+            doc.ChangeOctets(p.debut, Vue(p.nouveaux), p.tGardees);
+    }
+    void Enregistre()
+    {
+        nSauve = nEtat;
+        doc.MarqueEnregistre(std::nullopt);
+    }
+};
+
+} // namespace
+
+// The marks that the history sets, held against the plain rule on many seeded random
+// sessions: a byte is marked when an edit on the way between the current state and the
+// saved one, in the tree of every state reached, changed it.
+void TestDocument::historique_marquesExactes()
+{
+    constexpr int nTaille = 16;
+    for (quint32 graine = 1; graine <= 300; ++graine) {
+        QRandomGenerator hasard(graine);
+        Document doc;
+        Prepare(doc, nTaille, {});
+        Historique h{doc, {}};
+        // The tree: each state's parent and the range of the edit that made it.
+        struct Noeud { int parent; int debut; int n; };
+        std::vector<Noeud> tArbre{{-1, 0, 0}};
+        std::vector<int> tChemin{0}; // the stack's states, from the open
+        int nSauve = 0;
+        for (int pas = 0; pas < 40; ++pas) {
+            const int nChoix = hasard.bounded(10);
+            const int courant = tChemin[h.nEtat];
+            if (nChoix < 4) {
+                const int debut = hasard.bounded(nTaille);
+                const int n = 1 + hasard.bounded(std::min(4, nTaille - debut));
+                QByteArray nouveaux(n, Qt::Uninitialized);
+                for (char& c : nouveaux)
+                    c = char(hasard.bounded(4));
+                h.Edite(debut, nouveaux);
+                tChemin.resize(h.nEtat);
+                tArbre.push_back({courant, debut, n});
+                tChemin.push_back(int(tArbre.size()) - 1);
+            } else if (nChoix < 6 && h.nEtat > 0) {
+                h.Annule();
+            } else if (nChoix < 8 && h.nEtat < h.tPas.size()) {
+                h.Retablit();
+            } else if (nChoix == 8) {
+                h.Enregistre();
+                nSauve = courant;
+            }
+            // The plain rule: every range on the way up from either state to where they meet.
+            std::vector<bool> tMarques(nTaille);
+            std::vector<int> tAncetres;
+            for (int a = nSauve; a >= 0; a = tArbre[a].parent)
+                tAncetres.push_back(a);
+            int x = tChemin[h.nEtat];
+            const auto marque = [&](int noeud) {
+                for (int i = 0; i < tArbre[noeud].n; ++i)
+                    tMarques[tArbre[noeud].debut + i] = true;
+            };
+            for (; std::find(tAncetres.begin(), tAncetres.end(), x) == tAncetres.end(); x = tArbre[x].parent)
+                marque(x);
+            for (int a = nSauve; a != x; a = tArbre[a].parent)
+                marque(a);
+            Offsets tAttendues;
+            for (int i = 0; i < nTaille; ++i)
+                if (tMarques[i])
+                    tAttendues.push_back(i);
+            if (Tries(doc.dicModifs) != tAttendues)
+                QFAIL(qPrintable(QStringLiteral("graine %1, pas %2").arg(graine).arg(pas)));
+        }
+    }
 }
 
 // The window renders the page in sight again when its bytes change, its current cell

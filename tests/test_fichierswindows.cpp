@@ -2,8 +2,8 @@
 #include "files/IdentiteFichier.h"
 #include "files/SystemeWindows.h"
 #include "platform/Etiquette.h"
-#include "tests/support/Fenetre.h"
 #include "tests/support/Edition.h"
+#include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 
 #include <QAction>

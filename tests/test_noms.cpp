@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "platform/Etiquette.h"
-#include "tests/support/Fenetre.h"
 #include "tests/support/Edition.h"
+#include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 
 #include <QAction>
