@@ -103,7 +103,8 @@ public:
     QAction* mnuCalc;
 
 Q_SIGNALS:
-    // The grid's current cell shows another byte, at offset, or none (-1).
+    // The grid's current cell shows another byte, at offset, or none (-1), once per move.
+    // A change of the byte itself, or a new document, is told by doc's signals.
     void CelluleChangee(std::int32_t offset);
 
 protected:
