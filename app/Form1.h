@@ -132,8 +132,9 @@ private:
     void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
-    bool AccepteEtatDuFichier(bool& bIntact);
-    ResultatEcriture EcritDocument(bool bIntact);
+    // vue is what the path leads to as the save begins.
+    bool AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact);
+    ResultatEcriture EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue);
     // The offset of the byte in the grid's current cell; nothing for a row offset, the
     // characters, an empty cell, or with no page selected (no file yet, or an empty one).
     std::optional<std::int32_t> OffsetCellule() const;

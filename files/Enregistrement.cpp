@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "files/EcritureFichier.h"
+#include "files/VerificationContenu.h"
 #include "platform/Progression.h"
 
 #include <QFileInfo>
@@ -23,6 +24,14 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
                           QStringLiteral("Byteloupe"));
 }
 
+// Whether the user lets the save replace a file that changed (Non, the default, keeps it).
+bool AccepteRemplacement(BoiteMessage& messages, QWidget* parent, Changement changement, const QString& sChemin,
+                         bool bDepuisEnregistrement)
+{
+    const QString sQuestion = QuestionChangement(changement, QFileInfo(sChemin).fileName(), bDepuisEnregistrement);
+    return messages.DemandeOuiNon(parent, sQuestion, QStringLiteral("Byteloupe")) == Reponse::Oui;
+}
+
 } // namespace
 
 // A failed or cancelled save leaves the document changed and keeps the path, so the
@@ -41,10 +50,22 @@ void Form1::Enregistre()
         }
         sFichierEnreg = sChoisi;
     }
-    bool bIntact = false;
-    if (sFichierEnreg.isEmpty() || !AccepteEtatDuFichier(bIntact))
+    if (sFichierEnreg.isEmpty())
         return;
-    const ResultatEcriture resultat = EcritDocument(bIntact);
+    std::optional<IdentiteFichier> vue = IdentiteActuelle(sFichierEnreg);
+    bool bIntact = false;
+    if (!AccepteEtatDuFichier(vue, bIntact))
+        return;
+    ResultatEcriture resultat = EcritDocument(bIntact, vue);
+    // The last look found the file changed after the question: the same question, and
+    // a whole write of what the path leads to then.
+    while (resultat.changement != Changement::Aucun) {
+        if (!AccepteRemplacement(plateforme.messages, this, resultat.changement, sFichierEnreg,
+                                 fichierConnu && fichierConnu->bEnregistre))
+            return;
+        vue = IdentiteActuelle(sFichierEnreg);
+        resultat = EcritDocument(false, vue);
+    }
     if (!resultat.Reussi()) {
         // Once bytes were overwritten the file on disk is no longer the one known: the
         // next save writes it whole, without asking.
@@ -57,30 +78,30 @@ void Form1::Enregistre()
                                                     : resultat.sRaison);
         return;
     }
-    fichierConnu = FichierConnu{sFichierEnreg, IdentiteActuelle(sFichierEnreg).value_or(IdentiteFichier()), true};
+    fichierConnu = ConnaitFichier(sFichierEnreg, resultat.identite, true);
     bModifie = false;
     dicModifs.clear();
     AffichePage();
 }
 
-// Only the file that the document read or saved is compared: another existing file
-// was confirmed in the save dialog. bIntact says that the file is that one, unchanged.
-bool Form1::AccepteEtatDuFichier(bool& bIntact)
+// Only the file that the document read or saved is compared, whatever the path's
+// spelling: another existing file was confirmed in the save dialog. An unsure identity
+// is settled by the content. bIntact says that the file is that one, unchanged.
+bool Form1::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
 {
-    if (!fichierConnu || fichierConnu->sChemin != sFichierEnreg)
+    if (!fichierConnu || !DesigneLeFichierConnu(*fichierConnu, sFichierEnreg, vue))
         return true;
-    const Changement changement = CompareIdentite(fichierConnu->identite, IdentiteActuelle(sFichierEnreg));
+    Changement changement = CompareIdentite(fichierConnu->identite, vue);
+    if (changement == Changement::Aucun && fichierConnu->identite.bIncertaine)
+        changement = VerifieContenu(sFichierEnreg, fichierConnu->identite, tOctets.Donnees(), tOctets.Taille(), dicModifs);
     bIntact = changement == Changement::Aucun;
-    if (bIntact)
-        return true;
-    const QString sQuestion =
-        QuestionChangement(changement, QFileInfo(sFichierEnreg).fileName(), fichierConnu->bEnregistre);
-    return plateforme.messages.DemandeOuiNon(this, sQuestion, QStringLiteral("Byteloupe")) == Reponse::Oui;
+    return bIntact
+        || AccepteRemplacement(plateforme.messages, this, changement, sFichierEnreg, fichierConnu->bEnregistre);
 }
 
 // The file unchanged since it was read or saved, only the changed bytes need writing
-// when it is written in place.
-ResultatEcriture Form1::EcritDocument(bool bIntact)
+// when it is written in place. The writer looks at the file again at the last moment.
+ResultatEcriture Form1::EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue)
 {
     Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(sFichierEnreg).fileName()),
                             nDelaiProgression);
@@ -92,6 +113,8 @@ ResultatEcriture Form1::EcritDocument(bool bIntact)
         demande.pIdentiteLue = &fichierConnu->identite;
         demande.pModifs = &dicModifs;
     }
+    demande.bDernierRegard = true;
+    demande.vue = vue;
     demande.suivi = {progression.Suivi(), [&progression] { progression.InterditAnnulation(); }};
     return EcritFichier(demande);
 }

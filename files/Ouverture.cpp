@@ -49,7 +49,7 @@ void Form1::OuvreFichier()
         return;
     }
     ChargeDocument(std::move(lecture.tOctets), sTitre);
-    fichierConnu = FichierConnu{sChemin, lecture.identite, false};
+    fichierConnu = ConnaitFichier(sChemin, lecture.identite, false);
     // The bytes read, whatever the system reports now or reported before: a file of /proc
     // reports 0, a file written to meanwhile another length.
     lblTaille->setCaption(QString::number(tOctets.Taille()) + QStringLiteral(" octets"));

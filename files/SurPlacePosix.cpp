@@ -1,7 +1,6 @@
 #include "files/SurPlacePosix.h"
 
 #include "files/DescripteurPosix.h"
-#include "files/IdentiteFichierPosix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +27,9 @@ ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
         if (const int nErreur = EcritA(fd, demande.pOctets + suite.nDebut, suite.nLongueur, suite.nDebut, &nFaits))
             return EchecSysteme(nErreur, i > 0 || nFaits > 0);
     }
-    return Synchronise(fd);
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    return ConstateEcrit(fd, demande);
 }
 
 // A failure before any byte was overwritten, after a reservation that may have
@@ -65,12 +66,17 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
         return r;
     if (demande.nTaille < etat.st_size && ::ftruncate(fd, demande.nTaille) != 0)
         return EchecSysteme(errno, true);
-    return Synchronise(fd);
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    return ConstateEcrit(fd, demande);
 }
 
 } // namespace
 
-ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande)
+ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande, Maniere maniere)
 {
-    return IntactDepuisLecture(IdentiteDe(etat), demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+    // The last look, before the file's room or any of its bytes change.
+    if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
+        return Change(changement);
+    return maniere == Maniere::Modifications ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
 }
