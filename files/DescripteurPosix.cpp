@@ -65,7 +65,7 @@ QByteArray NomDe(const QByteArray& sChemin)
 
 bool MemeFichier(const struct stat& a, const struct stat& b)
 {
-    return EstLeMemeFichier(CompareIdentite(IdentiteDe(a), IdentiteDe(b)));
+    return EstLeMemeFichier(CompareFichiers(IdentiteDe(a), IdentiteDe(b)));
 }
 
 ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande)

@@ -23,10 +23,7 @@ void NoteLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande, 
     faits.bLectureConnue = lue && demande.pModifs;
     if (!faits.bLectureConnue)
         return;
-    IdentiteFichier ouvertSansLien = ouvert;
-    ouvertSansLien.bLien = lue->bLien;
-    ouvertSansLien.sLien = lue->sLien;
-    faits.bIntact = CompareIdentite(*lue, ouvertSansLien) == Changement::Aucun;
+    faits.bIntact = CompareFichiers(*lue, ouvert) == Changement::Aucun;
     faits.bIdentiteSure = !lue->bIncertaine;
     faits.bMemeTaille = ouvert.nTaille == demande.nTaille;
 }

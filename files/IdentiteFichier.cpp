@@ -15,6 +15,14 @@ Changement CompareIdentite(const IdentiteFichier& connue, const std::optional<Id
     return bInchange ? Changement::Aucun : Changement::Modifie;
 }
 
+Changement CompareFichiers(const IdentiteFichier& connue, const IdentiteFichier& ouvert)
+{
+    IdentiteFichier sansLien = ouvert;
+    sansLien.bLien = connue.bLien;
+    sansLien.sLien = connue.sLien;
+    return CompareIdentite(connue, sansLien);
+}
+
 void NoteIncertitude(IdentiteFichier& identite)
 {
     const qint64 nMaintenant =

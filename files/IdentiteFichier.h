@@ -39,6 +39,9 @@ enum class Changement {
 
 Changement CompareIdentite(const IdentiteFichier& connue, const std::optional<IdentiteFichier>& actuelle);
 
+// The same comparison for two open files, however links led to them.
+Changement CompareFichiers(const IdentiteFichier& connue, const IdentiteFichier& ouvert);
+
 // The same file (changed or not): neither replaced nor gone.
 inline bool EstLeMemeFichier(Changement changement)
 {

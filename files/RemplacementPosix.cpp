@@ -1,6 +1,7 @@
 #include "files/RemplacementPosix.h"
 
 #include "files/ConservationPosix.h"
+#include "files/CreuxPosix.h"
 #include "files/DescripteurPosix.h"
 #include "files/TemporairePosix.h"
 

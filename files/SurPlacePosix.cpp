@@ -1,5 +1,6 @@
 #include "files/SurPlacePosix.h"
 
+#include "files/CreuxPosix.h"
 #include "files/DescripteurPosix.h"
 
 #include <algorithm>
@@ -39,23 +40,19 @@ ResultatEcriture RemetTaille(int fd, off_t nAncienneTaille, int nErreur)
     return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno, true);
 }
 
-// A file system that cannot reserve room is written without.
-ResultatEcriture ReserveEspace(int fd, off_t nAncienneTaille, qint64 nTaille)
-{
-    if (nTaille == 0 || ::fallocate(fd, 0, 0, nTaille) == 0 || errno == EOPNOTSUPP)
-        return {};
-    return RemetTaille(fd, nAncienneTaille, errno);
-}
-
+// The whole document written over the file, the pages of zeros that fall in its holes
+// skipped: a sparse file stays sparse. Only the pages to be written into holes are
+// reserved first (a file system that cannot reserve room is written without).
 ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcriture& demande)
 {
-    if (ResultatEcriture r = ReserveEspace(fd, etat.st_size, demande.nTaille); !r.Reussi())
-        return r;
+    const CarteDonnees carte(fd, etat.st_size);
+    if (const int nErreur = ReserveTrous(fd, demande.pOctets, demande.nTaille, carte))
+        return RemetTaille(fd, etat.st_size, nErreur);
     RetireAnnulation(demande);
     for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
         const qint64 nBloc = std::min(nTailleBlocEcriture, demande.nTaille - nEcrits);
         qint64 nFaits = 0;
-        if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
+        if (const int nErreur = EcritBlocCreux(fd, demande.pOctets, nEcrits, nEcrits + nBloc, carte, &nFaits))
             return nEcrits + nFaits > 0 ? EchecSysteme(nErreur, true) : RemetTaille(fd, etat.st_size, nErreur);
         PousseVersLeDisque(fd, nEcrits, nBloc);
         nEcrits += nBloc;
@@ -64,7 +61,10 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
     }
     if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
         return r;
-    if (demande.nTaille < etat.st_size && ::ftruncate(fd, demande.nTaille) != 0)
+    // The length, which skipped pages at the end or the reservation may have left short
+    // or long.
+    struct stat ecrit;
+    if (::fstat(fd, &ecrit) != 0 || (ecrit.st_size != demande.nTaille && ::ftruncate(fd, demande.nTaille) != 0))
         return EchecSysteme(errno, true);
     if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
         return r;

@@ -101,7 +101,7 @@ void TestWindows::identite()
     const std::optional<IdentiteFichier> apres = IdentiteActuelle(sLu);
     QVERIFY(apres);
     QCOMPARE(apres->nVolume == avant->nVolume && apres->nIndex == avant->nIndex, bMemeFichier);
-    QCOMPARE(*apres == *avant, bIdentique);
+    QCOMPARE(CompareIdentite(*avant, apres) == Changement::Aucun, bIdentique);
 
     QVERIFY(QFile::remove(sChemin));
     if (sLu != sChemin)
@@ -142,7 +142,7 @@ void TestWindows::identite_lienSymbolique()
     QVERIFY2(parLeLien->sLien.endsWith(u"cible.bin"), qPrintable(parLeLien->sLien));
     // The file is the target's; the link makes the identity differ from the target's own.
     QCOMPARE(parLeLien->nIndex, directe->nIndex);
-    QVERIFY(!(*parLeLien == *directe));
+    QCOMPARE(CompareIdentite(*directe, parLeLien), Changement::Remplace);
 
     QVERIFY(DeleteFileW(CheminWindows(sLien).c_str()));
     QVERIFY(lie(sAutre));
