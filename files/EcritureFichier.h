@@ -27,7 +27,7 @@ struct DemandeEcriture
 {
     // The file to write, created when it does not exist; a symbolic link is followed by
     // the system and its target written, the link kept. It must be a path the system
-    // can represent (no U+FFFD standing for a byte).
+    // can represent (see NomRepresentable).
     QString sChemin;
     // The whole new content: nTaille bytes from pOctets.
     const std::uint8_t* pOctets = nullptr;

@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "files/EcritureFichier.h"
+#include "files/NomRepresentable.h"
 #include "files/VerificationContenu.h"
 #include "platform/Progression.h"
 
@@ -42,9 +43,8 @@ void Form1::Enregistre()
         return;
     if (sFichierEnreg.isEmpty()) {
         const QString sChoisi = DemandeChemin(cdg, sExtension);
-        // Qt stands U+FFFD for bytes that the system's encoding cannot show: the path
-        // would name another file. It is not kept, so the next save asks again.
-        if (sChoisi.contains(QChar::ReplacementCharacter)) {
+        // A path that would name another file is not kept, so the next save asks again.
+        if (!NomRepresentable(sChoisi)) {
             MontreEchec(plateforme.messages, this, sChoisi, QStringLiteral("nom de fichier non représentable"));
             return;
         }

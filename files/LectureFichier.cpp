@@ -1,6 +1,7 @@
 #include "files/LectureFichier.h"
 
 #include "files/LectureTranches.h"
+#include "files/NomRepresentable.h"
 #include "files/RaisonSysteme.h"
 #include "files/SystemeLecture.h"
 
@@ -112,9 +113,7 @@ Lecture LitUneFois(const FichierSysteme& fichier, const DescriptionFichier& desc
 
 Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
 {
-    // Qt stands U+FFFD for bytes of a name that the system's encoding cannot show:
-    // such a path would name another file, or none.
-    if (sChemin.contains(QChar::ReplacementCharacter))
+    if (!NomRepresentable(sChemin))
         return Echec(QStringLiteral("nom de fichier non représentable"));
     FichierSysteme fichier;
     if (const int nErreur = fichier.Ouvre(sChemin))
