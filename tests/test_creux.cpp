@@ -94,11 +94,17 @@ void TestCreux::resteCreux_data()
     QTest::addColumn<bool>("bRenomme");
     QTest::addColumn<qint64>("nAlloueAuPlus");
     QTest::addColumn<qint64>("nAlloueAuMoins");
-    QTest::newRow("renommé, les trous gardés") << false << false << true << 64 * nKio << qint64(0);
-    QTest::newRow("sur place, seules les modifications") << true << true << false << 64 * nKio << qint64(0);
+    QTest::addColumn<QString>("sRaison"); // the decision's, as the writer names it
+    QTest::newRow("renommé, les trous gardés")
+        << false << false << true << 64 * nKio << qint64(0) << "un nouveau fichier peut tout garder de l'ancien";
+    QTest::newRow("sur place, seules les modifications")
+        << true << true << false << 64 * nKio << qint64(0)
+        << "le fichier a plusieurs noms ; seuls les octets modifiés sont écrits";
     // Another program may have written anywhere: the whole file is written, its holes
     // kept where the document holds zeros.
-    QTest::newRow("sur place, fichier inconnu, les trous gardés") << true << false << false << 64 * nKio << qint64(0);
+    QTest::newRow("sur place, fichier inconnu, les trous gardés")
+        << true << false << false << 64 * nKio << qint64(0)
+        << "le fichier a plusieurs noms ; tout est écrit : rien n'est connu de la lecture";
 }
 
 void TestCreux::resteCreux()
@@ -108,6 +114,7 @@ void TestCreux::resteCreux()
     QFETCH(bool, bRenomme);
     QFETCH(qint64, nAlloueAuPlus);
     QFETCH(qint64, nAlloueAuMoins);
+    QFETCH(QString, sRaison);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QString sCible = dossier.filePath(QStringLiteral("creux.bin"));
@@ -125,6 +132,7 @@ void TestCreux::resteCreux()
     const ResultatEcriture resultat = Ecrit(sCible, octets, lue, {std::int32_t(nDonnees + 5), std::int32_t(nTaille - 1)});
 
     QCOMPARE(resultat.sRaison, QString());
+    QCOMPARE(resultat.decision.sRaison, sRaison);
     QCOMPARE(Inode(sCible) != nInode, bRenomme);
     QVERIFY2(LitTout(sCible) == octets, "the saved bytes differ");
     const qint64 nAlloue = Alloue(sCible);

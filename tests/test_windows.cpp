@@ -68,7 +68,8 @@ void TestWindows::identite_data()
     QTest::newRow("réécrit à la même taille") << "réécrit" << true << false;
     QTest::newRow("allongé") << "allongé" << true << false;
     QTest::newRow("remplacé par un autre fichier") << "remplacé" << false << false;
-    QTest::newRow("par un second nom") << "second nom" << true << true;
+    // A new name changes the file's change time: the same file, no longer identical.
+    QTest::newRow("par un second nom") << "second nom" << true << false;
 }
 
 void TestWindows::identite()
