@@ -41,9 +41,10 @@ HANDLE OuvrePourRemplacer(const std::wstring& sChemin, FaitsEcriture& faits)
     return OuvrePourEcrire(sChemin);
 }
 
-bool MemeFichier(const IdentiteFichier& vue, const IdentiteFichier& ouvert)
+// The two identities are of one file, changed or not (the one comparison).
+bool MemeFichier(const IdentiteFichier& a, const IdentiteFichier& b)
 {
-    return EstLeMemeFichier(CompareFichiers(vue, ouvert));
+    return EstLeMemeFichier(CompareFichiers(a, b));
 }
 
 // The file is opened for writing (which proves that it may be written) and must still
