@@ -3,7 +3,10 @@
 #include "platform/ListeDeroulante.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QWindow>
 
 namespace {
 
@@ -97,9 +100,63 @@ QAccessibleInterface* InterfaceAccessible(const QString& sClasse, QObject* objet
     return nullptr;
 }
 
+// Two faults of Qt silence a screen reader once a dialog closes. Qt tells readers that a
+// window's active state changed as its native window takes the focus, before the
+// application makes it its active window: the window then reads as inactive, and Orca
+// drops every event of a window it believes inactive. And a native focus that arrives
+// while a pop-up is still open (the file dialog's completion list, when Enter accepts the
+// name typed) is dropped whole: the window behind has the keyboard but never becomes the
+// application's active window, so nothing is told at all. Each window that the
+// application makes active is told again, and once the last pop-up has closed the window
+// with the native focus is made active, with its focus, if it was left out.
+class AnnonceActivation : public QObject
+{
+public:
+    explicit AnnonceActivation(QObject* parent) : QObject(parent)
+    {
+        setObjectName(sNom);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &AnnonceActivation::RattrapeActivation,
+                Qt::QueuedConnection);
+    }
+
+    static constexpr QLatin1StringView sNom{"AnnonceActivation"};
+
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        auto* fenetre = qobject_cast<QWidget*>(objet);
+        if (!fenetre || !fenetre->isWindow())
+            return false;
+        if (e->type() == QEvent::WindowActivate && fenetre->isActiveWindow()) {
+            QAccessible::State etat;
+            etat.active = true;
+            QAccessibleStateChangeEvent annonce(fenetre, etat);
+            QAccessible::updateAccessibility(&annonce);
+        } else if (e->type() == QEvent::Hide && fenetre->windowType() == Qt::Popup) {
+            QMetaObject::invokeMethod(this, &AnnonceActivation::RattrapeActivation, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void RattrapeActivation()
+    {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!focus || QApplication::activePopupWidget())
+            return;
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->windowHandle() == focus && QApplication::activeWindow() != fenetre) {
+                QApplication::setActiveWindow(fenetre);
+                return;
+            }
+        }
+    }
+};
+
 } // namespace
 
 void InstalleAccessibilite()
 {
     QAccessible::installFactory(InterfaceAccessible);
+    if (!qApp->findChild<QObject*>(AnnonceActivation::sNom, Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new AnnonceActivation(qApp));
 }
