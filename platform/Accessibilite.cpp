@@ -1,5 +1,6 @@
 #include "platform/Accessibilite.h"
 
+#include "platform/EntreesAccessibles.h"
 #include "platform/ListeDeroulante.h"
 
 #include <QAccessibleWidget>
@@ -18,7 +19,15 @@ namespace {
 class ListeAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ListeAccessible(ListeDeroulante* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+    explicit ListeAccessible(ListeDeroulante* liste)
+        : QAccessibleWidget(liste, QAccessible::ComboBox), entrees(liste)
+    {
+    }
+
+    // Its entries, each with its text; the drop-down shows them in a window of its own.
+    int childCount() const override { return Liste()->count(); }
+    QAccessibleInterface* child(int i) const override { return entrees.Entree(i, const_cast<ListeAccessible*>(this)); }
+    int indexOfChild(const QAccessibleInterface* enfant) const override { return entrees.Indice(enfant); }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -64,6 +73,8 @@ public:
 
 private:
     ListeDeroulante* Liste() const { return static_cast<ListeDeroulante*>(widget()); }
+
+    mutable EntreesAccessibles entrees;
 
     QString Valeur() const
     {

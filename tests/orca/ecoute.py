@@ -133,7 +133,7 @@ def Joue(geste, ecouteur, variables):
         if sType == "touches":
             subprocess.run(["xdotool", "key", "--delay", "150"] + sValeur.split(), check=True)
         else:
-            subprocess.run(["xdotool", "type", "--delay", "20", sValeur], check=True)
+            subprocess.run(["xdotool", "type", "--delay", "60", sValeur], check=True)
         # A key that opens a window is answered once it shows: the next keys go to it.
         ecouteur.AttendSilence()
     return ecouteur.Nouveau()

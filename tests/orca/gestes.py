@@ -34,29 +34,35 @@ def Prepare(sDossier):
     return {"fichier": sFichier, "dossier": sDossier}
 
 
-OUVRE = touches("F10") + touches("Return") + touches("Return") + tape("{fichier}") + touches("Return")
+# The menus have no keys of their own: F10 reaches the first, the arrows and Enter the rest.
+OUVRE = touches("F10 Return Return") + tape("essai.bin") + touches("Return")
+# The dialog has no cancel key: it ends by the window's close command, here openbox's.
+FERME = touches("alt+F4")
 
 GESTES = [
-    Geste("start", [], ["Byteloupe"]),
+    Geste("start", [], ["Byteloupe frame", "Octets de la page"]),
     # Orca answers its first key slowly while it loads its key maps.
     Geste("a key that does nothing", touches("shift")),
 ] + [
-    Geste(f"open through the dialog ({n})", OUVRE) for n in range(1, 6)
+    # Each time, the window behind the dialog is heard again, and its grid.
+    Geste(f"open through the dialog ({n})", OUVRE,
+          ["Ouvrir dialog", "Nom de fichier", "table with 16 rows 18 columns"])
+    for n in range(1, 6)
 ] + [
-    Geste("right arrow", touches("Right")),
-    Geste("down arrow", touches("Down")),
-    Geste("Tab to the page list", touches("Tab")),
-    Geste("page list Down", touches("Down")),
-    Geste("Tab back to the grid", touches("shift+Tab")),
-    Geste("Return: the new-value dialog", touches("Return")),
-    Geste("Down in cboHex", touches("Down")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
-    Geste("Down", touches("Down")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
-    Geste("Tab", touches("Tab")),
+    Geste("Right in the grid", touches("Right"), ["00000000", "01"]),
+    Geste("Down in the grid", touches("Down"), ["00000010", "11"]),
+    Geste("Tab to the page list", touches("Tab"), ["Offset de la grille combo box", "00000000"]),
+    # The new page is heard through its grid.
+    Geste("Down in the page list: a page change", touches("Down"), ["00000100"]),
+    Geste("shift+Tab back to the grid", touches("shift+Tab"), ["Octets de la page"]),
+    Geste("Return: the new-value dialog", touches("Return"),
+          ["Ancienne valeur : ", "dialog", "Hexa combo box"]),
+    Geste("Down in the hexadecimal list", touches("Down"), ["01."]),
+    Geste("Tab to the options", touches("Tab"), ["Hexa", "selected radio button"]),
+    # An option's arrows move to the next option and into its field at once.
+    Geste("Down to the decimal option and its list", touches("Down"), ["Ascii combo box", "1."]),
+    Geste("Down in the decimal list", touches("Down"), ["2."]),
+    Geste("closing the dialog", FERME, ["Byteloupe frame", "table with 16 rows 18 columns"]),
+    Geste("Left: the row, its changed byte with it", touches("Left"), ["00000100", "02 modifié"]),
+    Geste("Right onto the changed byte", touches("Right"), ["02 modifié"]),
 ]
