@@ -156,18 +156,23 @@ def main(sProgramme):
         environnement = dict(os.environ, BYTELOUPE_PAROLE=sParole,
                              PYTHONPATH=os.pathsep.join([ici, os.environ.get("PYTHONPATH", "")]).rstrip(os.pathsep))
         with open(os.path.join(prive, "orca.err"), "w") as erreurs:
-            processus.append(Demarre(["orca", "--replace", "-u", sPrefs, "--debug-file", sJournal],
+            processus.append(Demarre(["/usr/bin/python3", os.path.join(ici, "lance_orca.py"), sPrefs, sJournal],
                                      env=environnement, stderr=erreurs))
         if ecouteur.AttendParole("Screen reader on", DEMARRAGE) is None:
             raise SystemExit("Orca did not start: " + open(os.path.join(prive, "orca.err")).read()[-2000:])
         ecouteur.AttendSilence()
         ecouteur.Nouveau()
 
-        processus.append(Demarre([sProgramme], stdout=None, stderr=None))
+        programme = Demarre([sProgramme], stdout=None, stderr=None)
+        processus.append(programme)
         resultats = []
         for geste in gestes.GESTES:
             entendu = Joue(geste, ecouteur, variables) if geste.actions else Attente(geste, ecouteur)
-            resultats.append((geste, entendu, geste.Verifie(entendu)))
+            raisons = geste.Verifie(entendu)
+            for sQui, p in [("the program", programme), ("Orca", processus[2])]:
+                if p.poll() is not None:
+                    raisons.append(f"{sQui} ended, status {p.returncode}")
+            resultats.append((geste, entendu, raisons))
             print(f"{'ok ' if not resultats[-1][2] else 'ÉCHEC'} {geste.sQuoi}: {entendu}", flush=True)
     finally:
         for p in reversed(processus):
