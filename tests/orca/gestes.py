@@ -36,6 +36,8 @@ def Prepare(sDossier):
 
 # The menus have no keys of their own: F10 reaches the first, the arrows and Enter the rest.
 OUVRE = touches("F10 Return Return") + tape("essai.bin") + touches("Return")
+ENREGISTRE = touches("F10 Return Down Return")
+ALLER_A = touches("F10 Return Right Down Return")
 # The dialog has no cancel key: it ends by the window's close command, here openbox's.
 FERME = touches("alt+F4")
 
@@ -44,12 +46,11 @@ GESTES = [
     # Orca answers its first key slowly while it loads its key maps.
     Geste("a key that does nothing", touches("shift")),
 ] + [
-    # Each time, the window behind the dialog is heard again, and its grid.
-    Geste(f"open through the dialog ({n})", OUVRE,
-          ["Ouvrir dialog", "Nom de fichier", "table with 16 rows 18 columns"])
+    # Each time, the window behind the dialog is heard again, and the row of its cell.
+    Geste(f"open through the dialog ({n})", OUVRE, ["Ouvrir dialog", "Nom de fichier", "00000000"])
     for n in range(1, 6)
 ] + [
-    Geste("Right in the grid", touches("Right"), ["00000000", "01"]),
+    Geste("Right in the grid", touches("Right"), ["1 column header 01"]),
     Geste("Down in the grid", touches("Down"), ["00000010", "11"]),
     Geste("Tab to the page list", touches("Tab"), ["Offset de la grille combo box", "00000000"]),
     # The new page is heard through its grid.
@@ -62,7 +63,17 @@ GESTES = [
     # An option's arrows move to the next option and into its field at once.
     Geste("Down to the decimal option and its list", touches("Down"), ["Ascii combo box", "1."]),
     Geste("Down in the decimal list", touches("Down"), ["2."]),
-    Geste("closing the dialog", FERME, ["Byteloupe frame", "table with 16 rows 18 columns"]),
-    Geste("Left: the row, its changed byte with it", touches("Left"), ["00000100", "02 modifié"]),
+    # The row of the cell is heard again, its changed byte with it.
+    Geste("closing the dialog", FERME, ["Byteloupe frame", "00000100", "02 modifié"]),
+    Geste("Left off the changed byte", touches("Left"), ["Offset column header 00000100"]),
     Geste("Right onto the changed byte", touches("Right"), ["02 modifié"]),
+    # The save dialog starts with an empty name; Tab leaves the name's completion list,
+    # Enter then saves, and the dialog asks before replacing the file.
+    Geste("save: the name typed", ENREGISTRE + tape("essai.bin") + touches("Tab Return"),
+          ["Enregistrer dialog", "Le fichier essai.bin existe déjà", "Non push button"]),
+    Geste("save: Tab to « Oui »", touches("Tab"), ["Oui push button"]),
+    Geste("save: replacing the file", touches("Return"), ["Byteloupe frame", "00000100"]),
+    Geste("the saved byte is no longer changed", touches("Left Right"), ["0 column header 02"], ["modifié"]),
+    Geste("« Aller à... »", ALLER_A, ["Offset à atteindre en hexadécimal"]),
+    Geste("« Aller à... » 2F0 and back", tape("2F0") + touches("Return"), ["Byteloupe frame", "000002F0"]),
 ]
