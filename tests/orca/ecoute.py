@@ -7,6 +7,7 @@ user types them. After each gesture it waits until Orca has been quiet for a mom
 checks what Orca said. Prints each gesture with what was heard; fails if any was wrong."""
 
 import json
+import signal
 import os
 import subprocess
 import sys
@@ -94,8 +95,6 @@ def Demarre(arguments, **options):
 
 
 def Termine(processus):
-    import signal
-
     for signal_ in (signal.SIGTERM, signal.SIGKILL):
         try:
             os.killpg(processus.pid, signal_)
@@ -127,9 +126,8 @@ def NomPossede(sNom):
     return reponse.unpack()[0]
 
 
-def Joue(geste, ecouteur, variables):
+def Joue(geste, ecouteur):
     for sType, sValeur in geste.actions:
-        sValeur = sValeur.format(**variables)
         if sType == "touches":
             subprocess.run(["xdotool", "key", "--delay", "150"] + sValeur.split(), check=True)
         else:
@@ -140,7 +138,7 @@ def Joue(geste, ecouteur, variables):
 
 
 def main(sProgramme):
-    variables = gestes.Prepare(prive)
+    gestes.Prepare(prive)
     sParole, sJournal = os.path.join(prive, "parole.txt"), os.path.join(prive, "orca.log")
     ecouteur = Ecouteur(sParole, sJournal)
     processus = []
@@ -167,7 +165,7 @@ def main(sProgramme):
         processus.append(programme)
         resultats = []
         for geste in gestes.GESTES:
-            entendu = Joue(geste, ecouteur, variables) if geste.actions else Attente(geste, ecouteur)
+            entendu = Joue(geste, ecouteur) if geste.actions else Attente(geste, ecouteur)
             raisons = geste.Verifie(entendu)
             for sQui, p in [("the program", programme), ("Orca", processus[2])]:
                 if p.poll() is not None:

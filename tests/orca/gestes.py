@@ -1,7 +1,7 @@
 """What a keyboard user does and what Orca must say to it, one row a gesture, in order.
 A row: what it is, its actions (keys for xdotool's key command, or text typed), the
 phrases that must be heard (each within one utterance, in any order) and those that must
-not. {fichier} and {dossier} stand for the test's file and its folder."""
+not. The dialogs start in the test's folder, where the file essai.bin is."""
 
 import os
 
@@ -27,11 +27,9 @@ def tape(sTexte):
 
 
 def Prepare(sDossier):
-    """The file the user opens, 1000 bytes counting up; the row's stand-ins."""
-    sFichier = os.path.join(sDossier, "essai.bin")
-    with open(sFichier, "wb") as f:
+    """The file the user opens: 1000 bytes counting up."""
+    with open(os.path.join(sDossier, "essai.bin"), "wb") as f:
         f.write(bytes(i % 256 for i in range(1000)))
-    return {"fichier": sFichier, "dossier": sDossier}
 
 
 # The menus have no keys of their own: F10 reaches the first, the arrows and Enter the rest.
