@@ -66,6 +66,8 @@ private:
         // An item view's focus is its current cell.
         if (auto* vue = qobject_cast<QAbstractItemView*>(focus); vue && lu->tableInterface()) {
             const QModelIndex courant = vue->currentIndex();
+            if (!courant.isValid())
+                return;
             if (QAccessibleInterface* cellule = lu->tableInterface()->cellAt(courant.row(), courant.column()))
                 annonce.setChild(lu->indexOfChild(cellule));
         }
