@@ -74,4 +74,11 @@ GESTES = [
     Geste("the saved byte is no longer changed", touches("Left Right"), ["0 column header 02"], ["modifié"]),
     Geste("« Aller à... »", ALLER_A, ["Offset à atteindre en hexadécimal"]),
     Geste("« Aller à... » 2F0 and back", tape("2F0") + touches("Return"), ["Byteloupe frame", "000002F0"]),
+    # The inspector on 0x2F0 (F0 F1 F2...): its table's cells heard with their values.
+    Geste("Ctrl+I: the inspector", touches("ctrl+i"), ["Inspecteur", "-16"]),
+    Geste("Down in the inspector", touches("Down"), ["240"]),
+    Geste("Down twice: the unsigned 16 bits", touches("Down Down"), ["61936"]),
+    Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
+    Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
+    Geste("closing the inspector", FERME, ["Byteloupe frame"]),
 ]
