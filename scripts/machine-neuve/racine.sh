@@ -17,7 +17,8 @@ if [ -z "$miroir" ]; then
 fi
 
 paquets=git
-empreinte=$( (echo "$sources"; echo "$paquets") | sha256sum | cut -c1-12)
+# A change to the sources, the packages or this script makes a new root.
+empreinte=$( (echo "$sources"; echo "$paquets"; cat "$0") | sha256sum | cut -c1-12)
 cache=/var/cache/byteloupe
 archive=$cache/racine-bookworm-minbase-$empreinte.tar
 if [ -f "$archive" ]; then
