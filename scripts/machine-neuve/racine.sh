@@ -43,4 +43,6 @@ chmod 755 "$racine/usr/sbin/policy-rc.d"
 rm -f "$racine"/var/cache/apt/archives/*.deb
 tar --numeric-owner --xattrs -C "$racine" -cf "$chantier/racine.tar" .
 mv "$chantier/racine.tar" "$archive"
+# A root made from other sources, or by another version of this script, is not used again.
+find "$cache" -maxdepth 1 -name 'racine-bookworm-minbase-*.tar' ! -path "$archive" -delete
 echo "$archive"
