@@ -28,6 +28,15 @@ QString Cellule(const Inspecteur* f, int ligne, int colonne = 0)
     return f->tbl->model()->index(ligne, colonne).data().toString();
 }
 
+// An entry of the grid's context menu by its name; nothing when no subsystem added it.
+QAction* EntreeDuMenu(const Form1& form, const char* nom)
+{
+    for (QAction* a : form.mnuGrille->Menu()->actions())
+        if (a->objectName() == QLatin1String(nom))
+            return a;
+    return nullptr;
+}
+
 } // namespace
 
 class TestInspecteurFenetre : public QObject
@@ -40,6 +49,7 @@ private Q_SLOTS:
     void ouvertureUneSeuleFenetre();
     void suitLaCelluleEtLesPages();
     void suitLesModifications();
+    void suitLAnnulation();
     void suitUnAutreFichier();
     void allerACetteValeur();
 
@@ -80,6 +90,7 @@ void TestInspecteurFenetre::ouvertureUneSeuleFenetre()
     // Nothing is made before the first opening.
     QVERIFY(!form.findChild<Inspecteur*>());
     QAction* entree = form.mnuGrille->Menu()->actions().constLast();
+    QCOMPARE(entree, EntreeDuMenu(form, "mnuGrilleInspecteur"));
     QCOMPARE(entree->text(), QStringLiteral("Inspecteur"));
     QCOMPARE(entree->objectName(), QStringLiteral("mnuGrilleInspecteur"));
     QCOMPARE(entree->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -147,6 +158,25 @@ void TestInspecteurFenetre::suitLesModifications()
     QCOMPARE(pilote.nOuvertures, 1);
     QCOMPARE(Cellule(f, u16, 0), QString::number(0x1234));
     QCOMPARE(Cellule(f, u16, 1), QString::number(0x3412));
+}
+
+void TestInspecteurFenetre::suitLAnnulation()
+{
+    Form1& form = fenetre->form;
+    QAction* annuler = EntreeDuMenu(form, "mnuGrilleAnnuler");
+    QAction* retablir = EntreeDuMenu(form, "mnuGrilleRetablir");
+    if (!annuler || !retablir)
+        QSKIP("no edit history in this build");
+    Ouvre(QStringLiteral("zeros.bin"), QByteArray(16, '\0'));
+    Inspecteur* f = OuvreInspecteur();
+    PiloteForm2 pilote;
+    pilote.Arme([](Form2& d) { d.cboHex->setText(QStringLiteral("7F")); });
+    form.mnuModifier->trigger();
+    QCOMPARE(Cellule(f, u8), QStringLiteral("127"));
+    annuler->trigger();
+    QCOMPARE(Cellule(f, u8), QStringLiteral("0"));
+    retablir->trigger();
+    QCOMPARE(Cellule(f, u8), QStringLiteral("127"));
 }
 
 void TestInspecteurFenetre::suitUnAutreFichier()
