@@ -1,0 +1,129 @@
+#include "edit/FormatsPressePapiers.h"
+
+#include "app/ValeursHexa.h"
+
+namespace {
+
+constexpr char16_t tChiffres[] = u"0123456789ABCDEF";
+
+void EcritPaire(QChar* p, std::uint8_t b)
+{
+    p[0] = tChiffres[b >> 4];
+    p[1] = tChiffres[b & 0xF];
+}
+
+int ValeurChiffre(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+bool EstSeparateur(QChar c)
+{
+    return c == u',' || c.isSpace();
+}
+
+// "0x", "0X" or "\x" (C has no "\X").
+bool EstPrefixe(const QString& s, qsizetype i, qsizetype fin)
+{
+    if (i + 1 >= fin)
+        return false;
+    return (s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) || (s[i] == u'\\' && s[i + 1] == u'x');
+}
+
+// Reads the values of s from i to fin into tOctets; false at the first character that
+// is neither a separator nor part of a value.
+bool LitValeurs(const QString& s, qsizetype i, qsizetype fin, std::vector<std::uint8_t>& tOctets)
+{
+    while (i < fin) {
+        if (EstSeparateur(s[i])) {
+            ++i;
+            continue;
+        }
+        if (EstPrefixe(s, i, fin)) {
+            // One or two digits after the prefix, as C writes them.
+            i += 2;
+            int nChiffres = 0;
+            int v = 0;
+            while (nChiffres < 2 && i < fin && ValeurChiffre(s[i]) >= 0) {
+                v = v * 16 + ValeurChiffre(s[i++]);
+                ++nChiffres;
+            }
+            if (nChiffres == 0)
+                return false;
+            tOctets.push_back(static_cast<std::uint8_t>(v));
+            continue;
+        }
+        // Bare digits come in pairs: "4F6B" is two bytes, "4F6" is not hexadecimal bytes.
+        if (i + 1 >= fin || ValeurChiffre(s[i]) < 0 || ValeurChiffre(s[i + 1]) < 0)
+            return false;
+        tOctets.push_back(static_cast<std::uint8_t>(ValeurChiffre(s[i]) * 16 + ValeurChiffre(s[i + 1])));
+        i += 2;
+    }
+    return true;
+}
+
+} // namespace
+
+QString EnPairesHexa(std::span<const std::uint8_t> tOctets)
+{
+    if (tOctets.empty())
+        return {};
+    QString s(3 * static_cast<qsizetype>(tOctets.size()) - 1, u' ');
+    QChar* p = s.data();
+    for (const std::uint8_t b : tOctets) {
+        EcritPaire(p, b);
+        p += 3;
+    }
+    return s;
+}
+
+QString EnTexte(std::span<const std::uint8_t> tOctets)
+{
+    QString s(static_cast<qsizetype>(tOctets.size()), Qt::Uninitialized);
+    QChar* p = s.data();
+    for (const std::uint8_t b : tOctets)
+        *p++ = CarDuCode(b);
+    return s;
+}
+
+QString EnTableauC(std::span<const std::uint8_t> tOctets)
+{
+    if (tOctets.empty())
+        return QStringLiteral("{ }");
+    // "{ " then "0xHH" per value, ", " between values on a line, ",\n  " between lines, " }".
+    const qsizetype n = static_cast<qsizetype>(tOctets.size());
+    QString s;
+    s.reserve(6 * n + 4);
+    s += u"{ ";
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0)
+            s += i % 16 == 0 ? u",\n  " : u", ";
+        QChar valeur[4] = {u'0', u'x', u'0', u'0'};
+        EcritPaire(valeur + 2, tOctets[static_cast<std::size_t>(i)]);
+        s.append(valeur, 4);
+    }
+    s += u" }";
+    return s;
+}
+
+std::optional<std::vector<std::uint8_t>> LitHexa(const QString& s)
+{
+    qsizetype debut = 0;
+    qsizetype fin = s.size();
+    const QString sNu = s.trimmed();
+    if (sNu.startsWith(u'{') && sNu.endsWith(u'}')) {
+        debut = s.indexOf(u'{') + 1;
+        fin = s.lastIndexOf(u'}');
+    }
+    std::vector<std::uint8_t> tOctets;
+    if (!LitValeurs(s, debut, fin, tOctets) || tOctets.empty())
+        return std::nullopt;
+    return tOctets;
+}
