@@ -214,6 +214,8 @@ void Form1::RelieEvenements()
     connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
+    RelieSelection();
+    RelieFrappe();
     RelieFinDeSession();
 }
 

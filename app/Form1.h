@@ -55,6 +55,34 @@ public:
     void AffichePage();
     void AfficheCellule();
     void VaAOffset();
+    // Shows the byte at offset, which lies in the document: its page is selected and
+    // rendered, its cell made current and described.
+    void MontreOffset(std::int32_t offset);
+
+    // The selection (view/Selection.cpp): the bytes from the anchor to nFinSelection,
+    // either way round; none while there is no anchor. The current cell is its end
+    // unless a page was chosen from the list since.
+    std::optional<std::int32_t> ancreSelection;
+    std::int32_t nFinSelection = 0;
+    // Extends the selection from its anchor (the current byte when none) to offset,
+    // clamped to the document, and shows that byte.
+    void EtendSelection(std::int32_t offset);
+    void FinitSelection();
+    void ToutSelectionne();
+    // The first offset and the count of the selected bytes, else of the current byte
+    // alone; nothing with neither.
+    struct Plage
+    {
+        std::int32_t debut;
+        std::int32_t n;
+    };
+    std::optional<Plage> PlageSelection() const;
+
+    // The byte being typed in the grid (edit/Frappe.cpp): its offset and first digit.
+    std::optional<std::int32_t> offsetDemiOctet;
+    QChar cDemiOctet;
+    void TapeCaractere(QChar c);
+    void AbandonneDemiOctet();
 
     // Files (files/).
     void OuvreFichier();
@@ -132,6 +160,12 @@ private:
     void TermineProgramme();
     void Form_Load();
     void GrilleToucheRelachee(int codeTouche, int etatMaj);
+    void RelieSelection();
+    void DessineSelection();
+    void EtendParTouche(int codeTouche);
+    void EtendVersCellule(int ligne, int colonne);
+    void RelieFrappe();
+    void EcritFrappe(std::int32_t offset, std::uint8_t b);
     // Steps of a completed open: the new bytes replace the document.
     void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,

@@ -24,6 +24,7 @@ bool NormaliseValeur(QString& sHexa)
 
 void Form1::ModifieValeur()
 {
+    AbandonneDemiOctet();
     const std::optional<std::int32_t> offset = OffsetCellule();
     if (!offset)
         return;

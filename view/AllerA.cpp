@@ -31,9 +31,15 @@ void Form1::VaAOffset()
     const std::int32_t offset = HexaEnLong(sReponse);
     if (offset > tOctets.Taille() - 1 || offset < 0)
         return;
+    MontreOffset(offset);
+}
+
+void Form1::MontreOffset(std::int32_t offset)
+{
     const std::int32_t page = offset / nOctetsParPage;
     // The entry at position page is that page's own entry, so it is selected by position:
-    // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page.
+    // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page;
+    // the page already selected is not rendered again.
     cbo->setListIndex(page);
     const std::int32_t r = offset - nOctetsParPage * page;
     const std::int32_t ligne = r / nOctetsParLigne;
