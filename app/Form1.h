@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 class QAction;
@@ -58,6 +59,9 @@ public:
     // Shows the byte at offset, which lies in the document: its page is selected and
     // rendered, its cell made current and described.
     void MontreOffset(std::int32_t offset);
+    // The offset of the byte in the grid's current cell; nothing for a row offset, the
+    // characters, an empty cell, or with no page selected (no file yet, or an empty one).
+    std::optional<std::int32_t> OffsetCellule() const;
 
     // The selection (view/Selection.cpp): the bytes from the anchor to nFinSelection,
     // either way round; none while there is no anchor. The current cell is its end
@@ -83,6 +87,12 @@ public:
     QChar cDemiOctet;
     void TapeCaractere(QChar c);
     void AbandonneDemiOctet();
+
+    // The clipboard (edit/Copie.cpp): the selection, else the current byte, copied in one
+    // of its forms; hexadecimal pasted over the bytes from there on.
+    enum class FormeCopie { Hexa, Texte, TableauC };
+    void Copie(FormeCopie forme);
+    void Colle();
 
     // Files (files/).
     void OuvreFichier();
@@ -166,15 +176,13 @@ private:
     void EtendVersCellule(int ligne, int colonne);
     void RelieFrappe();
     void EcritFrappe(std::int32_t offset, std::uint8_t b);
+    void EcritOctets(std::int32_t debut, std::span<const std::uint8_t> octets);
     // Steps of a completed open: the new bytes replace the document.
     void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
     bool AccepteEtatDuFichier(bool& bIntact);
     ResultatEcriture EcritDocument(bool bIntact);
-    // The offset of the byte in the grid's current cell; nothing for a row offset, the
-    // characters, an empty cell, or with no page selected (no file yet, or an empty one).
-    std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
     QStyle* styleCadres = nullptr;

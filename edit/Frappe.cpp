@@ -79,3 +79,16 @@ void Form1::EcritFrappe(std::int32_t offset, std::uint8_t b)
     grd->setRow(row);
     AfficheCellule();
 }
+
+void Form1::EcritOctets(std::int32_t debut, std::span<const std::uint8_t> octets)
+{
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        const std::int32_t o = debut + static_cast<std::int32_t>(i);
+        if (tOctets[o] != octets[i]) {
+            tOctets[o] = octets[i];
+            dicModifs.insert(o);
+            bModifie = true;
+        }
+    }
+    AffichePage();
+}

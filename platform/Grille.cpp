@@ -184,12 +184,15 @@ void Grille::MontreCelluleCourante()
         return;
     }
     const QModelIndex i = modele->index(iRow - 1, iCol);
-    QItemSelection selection(i, i);
+    QItemSelection selection;
     for (const QRect& zone : tZonesSelection) {
         const int bas = std::min(zone.bottom(), modele->Lignes() - 1);
         if (zone.top() >= 1 && zone.top() <= bas)
             selection.select(modele->index(zone.top() - 1, zone.left()), modele->index(bas - 1, zone.right()));
     }
+    // The current cell is selected too, once: the labels describe it.
+    if (!selection.contains(i))
+        selection.select(i, i);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
 }
