@@ -1,10 +1,12 @@
 #include "app/Form1.h"
 
 #include "edit/FormatsPressePapiers.h"
+#include "edit/Historique.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 
 // Copy and paste through the system clipboard, in the forms of edit/FormatsPressePapiers.h.
 
@@ -23,7 +25,7 @@ QString Nombre(std::int64_t n)
 
 void Form1::Copie(FormeCopie forme)
 {
-    AbandonneDemiOctet();
+    InterromptFrappe();
     const std::optional<Plage> plage = PlageSelection();
     if (!plage)
         return;
@@ -35,17 +37,20 @@ void Form1::Copie(FormeCopie forme)
             QStringLiteral("Byteloupe"));
         return;
     }
-    const std::span<const std::uint8_t> octets(tOctets.Donnees() + plage->debut, static_cast<std::size_t>(plage->n));
+    const std::span<const std::uint8_t> octets(doc.tOctets.Donnees() + plage->debut, static_cast<std::size_t>(plage->n));
+    auto* donnees = new QMimeData;
     switch (forme) {
-    case FormeCopie::Hexa: QGuiApplication::clipboard()->setText(EnPairesHexa(octets)); break;
-    case FormeCopie::Texte: QGuiApplication::clipboard()->setText(EnTexte(octets)); break;
-    case FormeCopie::TableauC: QGuiApplication::clipboard()->setText(EnTableauC(octets)); break;
+    // Plain ASCII text as it is: no wide copy of up to 48 MiB of characters.
+    case FormeCopie::Hexa: donnees->setData(QStringLiteral("text/plain"), EnPairesHexa(octets)); break;
+    case FormeCopie::Texte: donnees->setText(EnTexte(octets)); break;
+    case FormeCopie::TableauC: donnees->setData(QStringLiteral("text/plain"), EnTableauC(octets)); break;
     }
+    QGuiApplication::clipboard()->setMimeData(donnees);
 }
 
 void Form1::Colle()
 {
-    AbandonneDemiOctet();
+    InterromptFrappe();
     const std::optional<Plage> plage = PlageSelection();
     if (!plage)
         return;
@@ -56,7 +61,7 @@ void Form1::Colle()
         return;
     }
     // Pasting overwrites: the file keeps its length.
-    const std::int64_t nPlace = std::int64_t(tOctets.Taille()) - plage->debut;
+    const std::int64_t nPlace = std::int64_t(doc.Taille()) - plage->debut;
     if (std::int64_t(octets->size()) > nPlace) {
         plateforme.messages.MontreErreur(
             this,
@@ -67,6 +72,6 @@ void Form1::Colle()
         return;
     }
     FinitSelection();
-    EcritOctets(plage->debut, *octets);
+    historique->Ecrit(plage->debut, *octets);
     MontreOffset(plage->debut);
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr char16_t tChiffres[] = u"0123456789ABCDEF";
+constexpr char tChiffres[] = "0123456789ABCDEF";
 
-void EcritPaire(QChar* p, std::uint8_t b)
+void EcritPaire(char* p, std::uint8_t b)
 {
     p[0] = tChiffres[b >> 4];
     p[1] = tChiffres[b & 0xF];
@@ -71,16 +71,18 @@ bool LitValeurs(const QString& s, qsizetype i, qsizetype fin, std::vector<std::u
 
 } // namespace
 
-QString EnPairesHexa(std::span<const std::uint8_t> tOctets)
+QByteArray EnPairesHexa(std::span<const std::uint8_t> tOctets)
 {
     if (tOctets.empty())
         return {};
-    QString s(3 * static_cast<qsizetype>(tOctets.size()) - 1, u' ');
-    QChar* p = s.data();
-    for (const std::uint8_t b : tOctets) {
-        EcritPaire(p, b);
+    QByteArray s(3 * static_cast<qsizetype>(tOctets.size()) - 1, Qt::Uninitialized);
+    char* p = s.data();
+    for (std::size_t i = 0; i + 1 < tOctets.size(); ++i) {
+        EcritPaire(p, tOctets[i]);
+        p[2] = ' ';
         p += 3;
     }
+    EcritPaire(p, tOctets.back());
     return s;
 }
 
@@ -93,23 +95,23 @@ QString EnTexte(std::span<const std::uint8_t> tOctets)
     return s;
 }
 
-QString EnTableauC(std::span<const std::uint8_t> tOctets)
+QByteArray EnTableauC(std::span<const std::uint8_t> tOctets)
 {
     if (tOctets.empty())
-        return QStringLiteral("{ }");
+        return QByteArrayLiteral("{ }");
     // "{ " then "0xHH" per value, ", " between values on a line, ",\n  " between lines, " }".
     const qsizetype n = static_cast<qsizetype>(tOctets.size());
-    QString s;
+    QByteArray s;
     s.reserve(6 * n + 4);
-    s += u"{ ";
+    s += "{ ";
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0)
-            s += i % 16 == 0 ? u",\n  " : u", ";
-        QChar valeur[4] = {u'0', u'x', u'0', u'0'};
+            s += i % 16 == 0 ? ",\n  " : ", ";
+        char valeur[4] = {'0', 'x', '0', '0'};
         EcritPaire(valeur + 2, tOctets[static_cast<std::size_t>(i)]);
         s.append(valeur, 4);
     }
-    s += u" }";
+    s += " }";
     return s;
 }
 

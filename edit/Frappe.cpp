@@ -1,13 +1,16 @@
 #include "app/Form1.h"
 
+#include "edit/Historique.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
 
 // Typing a byte in the grid: the first hexadecimal digit shows in its cell, half done;
-// the second writes the byte and moves on. Anything else that happens meanwhile (a
-// move, a click, Escape, a command) drops the first digit with nothing changed.
+// the second writes the byte, a step of the history, and moves on. Anything else that
+// happens meanwhile (a move, a click, Escape, a command) drops the first digit with
+// nothing changed, and ends the typed run.
 
 namespace {
 
@@ -29,10 +32,12 @@ void Form1::RelieFrappe()
 {
     connect(grd, &Grille::Tape, this, &Form1::TapeCaractere);
     for (const auto signal : {&Grille::Echappe, &Grille::Click, &Grille::SelChange})
-        connect(grd, signal, this, &Form1::AbandonneDemiOctet);
-    connect(cbo, &ListeDeroulante::Click, this, &Form1::AbandonneDemiOctet);
-    for (QMenu* menu : {mnuFichier, mnuOutils})
-        connect(menu, &QMenu::aboutToShow, this, &Form1::AbandonneDemiOctet);
+        connect(grd, signal, this, &Form1::InterromptFrappe);
+    connect(cbo, &ListeDeroulante::Click, this, &Form1::InterromptFrappe);
+    for (QMenu* menu : {mnuFichier, mnuOutils}) {
+        connect(menu, &QMenu::aboutToShow, this, &Form1::InterromptFrappe);
+        connect(menu, &QMenu::triggered, this, &Form1::InterromptFrappe);
+    }
 }
 
 void Form1::TapeCaractere(QChar c)
@@ -42,7 +47,8 @@ void Form1::TapeCaractere(QChar c)
     // The characters column, the row offsets and the empty cells take no typing.
     if (v < 0 || !offset)
         return;
-    if (offsetDemiOctet != offset) {
+    // The grid forgets the half byte as soon as its cell is left, whatever moved it.
+    if (offsetDemiOctet != offset || grd->Saisie().isEmpty()) {
         FinitSelection();
         offsetDemiOctet = offset;
         cDemiOctet = c.toUpper();
@@ -51,10 +57,13 @@ void Form1::TapeCaractere(QChar c)
     }
     const auto b = static_cast<std::uint8_t>(ValeurChiffre(cDemiOctet) * 16 + v);
     AbandonneDemiOctet();
-    EcritFrappe(*offset, b);
-    // At the file's last byte the current cell stays.
-    if (*offset + 1 < tOctets.Taille())
+    historique->Tape(*offset, b);
+    // On to the next byte, on the next row or page at their ends; at the file's last
+    // byte the current cell stays.
+    if (*offset + 1 < doc.Taille()) {
+        const QScopedValueRollback garde(bSuiteFrappe, true);
         MontreOffset(*offset + 1);
+    }
 }
 
 void Form1::AbandonneDemiOctet()
@@ -65,30 +74,11 @@ void Form1::AbandonneDemiOctet()
     grd->setSaisie(QString());
 }
 
-void Form1::EcritFrappe(std::int32_t offset, std::uint8_t b)
+void Form1::InterromptFrappe()
 {
-    if (tOctets[offset] == b)
+    if (bSuiteFrappe)
         return;
-    tOctets[offset] = b;
-    dicModifs.insert(offset);
-    bModifie = true;
-    const int col = grd->Col();
-    const int row = grd->Row();
-    AffichePage();
-    grd->setCol(col);
-    grd->setRow(row);
-    AfficheCellule();
-}
-
-void Form1::EcritOctets(std::int32_t debut, std::span<const std::uint8_t> octets)
-{
-    for (std::size_t i = 0; i < octets.size(); ++i) {
-        const std::int32_t o = debut + static_cast<std::int32_t>(i);
-        if (tOctets[o] != octets[i]) {
-            tOctets[o] = octets[i];
-            dicModifs.insert(o);
-            bModifie = true;
-        }
-    }
-    AffichePage();
+    AbandonneDemiOctet();
+    if (historique)
+        historique->Coupe();
 }

@@ -2,7 +2,7 @@
 
 #include "app/ValeursHexa.h"
 #include "edit/Form2.h"
-#include "platform/Grille.h"
+#include "edit/Historique.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool NormaliseValeur(QString& sHexa)
 
 void Form1::ModifieValeur()
 {
-    AbandonneDemiOctet();
+    InterromptFrappe();
     const std::optional<std::int32_t> offset = OffsetCellule();
     if (!offset)
         return;
@@ -32,24 +32,18 @@ void Form1::ModifieValeur()
     // The dialog hands its value back as it closes. Should its loop end otherwise (the
     // program ending under it), no earlier value may be taken for this byte's.
     sHexa.clear();
+    const std::uint8_t bAncien = doc.tOctets[*offset];
     // The dialog lives only while it is open, so every opening starts afresh.
     {
-        Form2 dialogue(*this);
-        dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + grd->Text());
+        Form2 dialogue(bAncien, windowIcon());
+        dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + HexaOctet(bAncien));
         dialogue.exec();
+        sHexa = dialogue.Reponse();
     }
 
-    if (!NormaliseValeur(sHexa) || grd->Text() == sHexa)
+    if (!NormaliseValeur(sHexa) || HexaOctet(bAncien) == sHexa)
         return;
-
-    grd->setText(sHexa);
-    tOctets[*offset] = static_cast<std::uint8_t>(HexaEnLong(sHexa));
-    dicModifs.insert(*offset);
-    bModifie = true;
-    const int col = grd->Col();
-    const int row = grd->Row();
-    AffichePage();
-    grd->setCol(col);
-    grd->setRow(row);
-    AfficheCellule();
+    // The document tells the page view, which renders the byte changed.
+    const std::uint8_t bNouveau = static_cast<std::uint8_t>(HexaEnLong(sHexa));
+    historique->Ecrit(*offset, {&bNouveau, 1});
 }

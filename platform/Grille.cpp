@@ -208,6 +208,11 @@ void Grille::setSaisie(const QString& s)
     modele->FixeSaisie(iRow, iCol, s);
 }
 
+QString Grille::Saisie() const
+{
+    return modele->Saisie(iRow, iCol);
+}
+
 void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent)
 {
     QTableView::currentChanged(courant, precedent);

@@ -44,6 +44,7 @@ public:
     // A text shown in the current cell instead of its own (a byte half typed), which
     // Text still reads; an empty text for none. Any move of the current cell drops it.
     void setSaisie(const QString& s);
+    QString Saisie() const;
 
     // The text of any cell, for readers outside the current cell (tests, soak checks).
     QString TexteCellule(int ligne, int colonne) const;
@@ -80,6 +81,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
 
 private:
@@ -94,6 +96,8 @@ private:
     // Keys pressed while the grid had the focus and not yet released.
     QList<int> tTouchesEnfoncees;
     std::vector<QRect> tZonesSelection;
+    // The left button went down with Shift: its release is no click.
+    bool bPressionEtendue = false;
     int tLargeurs[18] = {};
     int tAlignements[18] = {};
 };

@@ -8,9 +8,17 @@
 void Grille::mousePressEvent(QMouseEvent* e)
 {
     const QModelIndex i = indexAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) && i.isValid()) {
+    bPressionEtendue = e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) && i.isValid();
+    if (bPressionEtendue) {
         setFocus(Qt::MouseFocusReason);
         Q_EMIT EtendVers(i.row() + 1, i.column());
+        e->accept();
+        return;
+    }
+    // The grey past the last row holds no cell: the item view would deselect the
+    // current one there, which the labels go on describing.
+    if (!i.isValid()) {
+        setFocus(Qt::MouseFocusReason);
         e->accept();
         return;
     }
@@ -28,4 +36,14 @@ void Grille::mouseMoveEvent(QMouseEvent* e)
     if (i.isValid() && (i.row() + 1 != iRow || i.column() != iCol))
         Q_EMIT EtendVers(i.row() + 1, i.column());
     e->accept();
+}
+
+void Grille::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (bPressionEtendue && e->button() == Qt::LeftButton) {
+        bPressionEtendue = false;
+        e->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
 }

@@ -29,6 +29,10 @@ public:
     // One cell may show another text than its own (a byte half typed) until forgotten.
     void FixeSaisie(int ligne, int colonne, const QString& s);
     void OublieSaisie() { FixeSaisie(-1, -1, QString()); }
+    QString Saisie(int ligne, int colonne) const
+    {
+        return ligne == iLigneSaisie && colonne == iColonneSaisie ? sSaisie : QString();
+    }
 
     // While held, changes are stored without telling the views; Libere() then tells
     // them once, as a reset.

@@ -44,9 +44,9 @@ void TestPressePapiers::ecriture()
     QFETCH(QString, hexa);
     QFETCH(QString, texte);
     QFETCH(QString, c);
-    QCOMPARE(EnPairesHexa(octets), hexa);
+    QCOMPARE(QString::fromLatin1(EnPairesHexa(octets)), hexa);
     QCOMPARE(EnTexte(octets), texte);
-    QCOMPARE(EnTableauC(octets), c);
+    QCOMPARE(QString::fromLatin1(EnTableauC(octets)), c);
 }
 
 void TestPressePapiers::tableauC_seizeParLigne()
@@ -54,7 +54,7 @@ void TestPressePapiers::tableauC_seizeParLigne()
     Octets octets(33);
     for (std::size_t i = 0; i < octets.size(); ++i)
         octets[i] = static_cast<std::uint8_t>(i);
-    const QStringList tLignes = EnTableauC(octets).split(u'\n');
+    const QStringList tLignes = QString::fromLatin1(EnTableauC(octets)).split(u'\n');
     QCOMPARE(tLignes.size(), 3);
     QCOMPARE(tLignes[0], QStringLiteral("{ 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, "
                                         "0x0C, 0x0D, 0x0E, 0x0F,"));
@@ -151,8 +151,8 @@ void TestPressePapiers::lecture_contreUneReferenceNaive()
         Octets octets(alea.bounded(1, 40));
         for (std::uint8_t& b : octets)
             b = static_cast<std::uint8_t>(alea.bounded(256));
-        QCOMPARE(LitHexa(EnPairesHexa(octets)), std::optional<Octets>(octets));
-        QCOMPARE(LitHexa(EnTableauC(octets)), std::optional<Octets>(octets));
+        QCOMPARE(LitHexa(QString::fromLatin1(EnPairesHexa(octets))), std::optional<Octets>(octets));
+        QCOMPARE(LitHexa(QString::fromLatin1(EnTableauC(octets))), std::optional<Octets>(octets));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include "app/ValeursHexa.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "view/GeometriePage.h"
@@ -17,11 +16,13 @@ void Form1::RelieSelection()
     connect(grd, &Grille::SelChange, this, &Form1::FinitSelection);
     connect(grd, &Grille::Etend, this, &Form1::EtendParTouche);
     connect(grd, &Grille::EtendVers, this, &Form1::EtendVersCellule);
+    connect(&doc, &Document::Remplace, this, &Form1::FinitSelection);
 }
 
 void Form1::EtendSelection(std::int32_t offset)
 {
-    const std::int32_t L = tOctets.Taille();
+    InterromptFrappe();
+    const std::int32_t L = doc.Taille();
     if (L == 0)
         return;
     if (!ancreSelection) {
@@ -46,10 +47,11 @@ void Form1::FinitSelection()
 
 void Form1::ToutSelectionne()
 {
-    if (tOctets.Taille() == 0 || NumeroPage(cbo->Text()) < 0)
+    InterromptFrappe();
+    if (doc.Taille() == 0 || nPage < 0)
         return;
     ancreSelection = 0;
-    EtendSelection(tOctets.Taille() - 1);
+    EtendSelection(doc.Taille() - 1);
 }
 
 std::optional<Form1::Plage> Form1::PlageSelection() const
@@ -65,12 +67,12 @@ std::optional<Form1::Plage> Form1::PlageSelection() const
 
 void Form1::DessineSelection()
 {
-    const std::int32_t k = NumeroPage(cbo->Text());
+    const std::int32_t k = nPage;
     std::vector<QRect> tZones;
     if (ancreSelection && k >= 0) {
         // The selection's part on page k, as page positions 0 to 255.
         const std::int32_t premier = k * nOctetsParPage;
-        const std::int32_t dernier = std::min(premier + (nOctetsParPage - 1), tOctets.Taille() - 1);
+        const std::int32_t dernier = std::min(premier + (nOctetsParPage - 1), doc.Taille() - 1);
         const std::int32_t i0 = std::max(std::min(*ancreSelection, nFinSelection), premier) - premier;
         const std::int32_t i1 = std::min(std::max(*ancreSelection, nFinSelection), dernier) - premier;
         if (i0 <= i1) {
@@ -113,7 +115,7 @@ void Form1::EtendParTouche(int codeTouche)
 
 void Form1::EtendVersCellule(int ligne, int colonne)
 {
-    const std::int32_t k = NumeroPage(cbo->Text());
+    const std::int32_t k = nPage;
     if (k < 0 || !EstColonneOctet(colonne) || grd->TexteCellule(ligne, colonne).isEmpty())
         return;
     EtendSelection(OffsetDeCellule(k, ligne, colonne));
