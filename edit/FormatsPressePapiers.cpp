@@ -12,18 +12,6 @@ void EcritPaire(char* p, std::uint8_t b)
     p[1] = tChiffres[b & 0xF];
 }
 
-int ValeurChiffre(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 bool EstSeparateur(QChar c)
 {
     return c == u',' || c.isSpace();
@@ -51,8 +39,8 @@ bool LitValeurs(const QString& s, qsizetype i, qsizetype fin, std::vector<std::u
             i += 2;
             int nChiffres = 0;
             int v = 0;
-            while (nChiffres < 2 && i < fin && ValeurChiffre(s[i]) >= 0) {
-                v = v * 16 + ValeurChiffre(s[i++]);
+            while (nChiffres < 2 && i < fin && ValeurHexa(s[i]) >= 0) {
+                v = v * 16 + ValeurHexa(s[i++]);
                 ++nChiffres;
             }
             if (nChiffres == 0)
@@ -61,9 +49,9 @@ bool LitValeurs(const QString& s, qsizetype i, qsizetype fin, std::vector<std::u
             continue;
         }
         // Bare digits come in pairs: "4F6B" is two bytes, "4F6" is not hexadecimal bytes.
-        if (i + 1 >= fin || ValeurChiffre(s[i]) < 0 || ValeurChiffre(s[i + 1]) < 0)
+        if (i + 1 >= fin || ValeurHexa(s[i]) < 0 || ValeurHexa(s[i + 1]) < 0)
             return false;
-        tOctets.push_back(static_cast<std::uint8_t>(ValeurChiffre(s[i]) * 16 + ValeurChiffre(s[i + 1])));
+        tOctets.push_back(static_cast<std::uint8_t>(ValeurHexa(s[i]) * 16 + ValeurHexa(s[i + 1])));
         i += 2;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "app/ValeursHexa.h"
 #include "edit/Historique.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
@@ -11,22 +12,6 @@
 // the second writes the byte, a step of the history, and moves on. Anything else that
 // happens meanwhile (a move, a click, Escape, a command) drops the first digit with
 // nothing changed, and ends the typed run.
-
-namespace {
-
-int ValeurChiffre(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
-} // namespace
 
 void Form1::RelieFrappe()
 {
@@ -42,7 +27,7 @@ void Form1::RelieFrappe()
 
 void Form1::TapeCaractere(QChar c)
 {
-    const int v = ValeurChiffre(c);
+    const int v = ValeurHexa(c);
     const std::optional<std::int32_t> offset = OffsetCellule();
     // The characters column, the row offsets and the empty cells take no typing.
     if (v < 0 || !offset)
@@ -55,7 +40,7 @@ void Form1::TapeCaractere(QChar c)
         grd->setSaisie(QString(cDemiOctet) + u'_');
         return;
     }
-    const auto b = static_cast<std::uint8_t>(ValeurChiffre(cDemiOctet) * 16 + v);
+    const auto b = static_cast<std::uint8_t>(ValeurHexa(cDemiOctet) * 16 + v);
     AbandonneDemiOctet();
     historique->Tape(*offset, b);
     // On to the next byte, on the next row or page at their ends; at the file's last
