@@ -1601,7 +1601,10 @@ void TestEndurance::VerifiePlateforme()
 {
     PlateformeScriptee& p = *plateforme;
     if (p.messages.tQuestions != QStringList(attendu.nQuestions, sQuestion))
-        Ecart(QStringLiteral("questions : %1 au lieu de %2").arg(p.messages.tQuestions.size()).arg(attendu.nQuestions));
+        Ecart(QStringLiteral("questions : %1 au lieu de %2 [%3]")
+                  .arg(p.messages.tQuestions.size())
+                  .arg(attendu.nQuestions)
+                  .arg(p.messages.tQuestions.join(QStringLiteral(" / "))));
     QStringList tDialogues;
     for (const ChoixFichierScripte::Appel& a : p.fichiers.tAppels)
         tDialogues << Dialogue(a.bEnregistrement, a.demande.sTitre, a.demande.sFiltre, a.demande.nFlags,
