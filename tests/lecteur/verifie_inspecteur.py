@@ -44,17 +44,21 @@ def verifie_inspecteur(fenetre, table):
     attendu("buttons", boutons, ["Aller à cette valeur"])
 
 
+# The name changes told, listened to from the start: Qt's bridge sends an event only once
+# it knows that someone listens, which it learns some time after the listener registers.
+entendus = []
+
+
+def note(evenement):
+    entendus.append((evenement.source.getRole(), evenement.source.name))
+
+
 def verifie_suivant(pilote, table):
     """The next byte: the focused cell's new value and the offset label are told."""
     import pyatspi
     from gi.repository import GLib
 
-    entendus = []
-
-    def note(evenement):
-        entendus.append((evenement.source.getRole(), evenement.source.name))
-
-    pyatspi.Registry.registerEventListener(note, "object:property-change:accessible-name")
+    entendus.clear()
     pilote.stdin.write("suivant\n")
     pilote.stdin.flush()
     lit_ligne(pilote, "suivant")
@@ -67,7 +71,6 @@ def verifie_suivant(pilote, table):
         if v not in entendus:
             erreurs.append(f"not told {v!r}; told {entendus!r}")
     attendu("cell 0,0 after the move", table.getAccessibleAt(0, 0).name, "36")
-    pyatspi.Registry.deregisterEventListener(note, "object:property-change:accessible-name")
 
 
 def main(sPilote):
@@ -79,6 +82,7 @@ def main(sPilote):
         attend(lambda: nom_possede("org.a11y.Bus"), "the accessibility bus")
         import pyatspi
 
+        pyatspi.Registry.registerEventListener(note, "object:property-change:accessible-name")
         pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         lit_ligne(pilote, "pret")
         bureau = pyatspi.Registry.getDesktop(0)
