@@ -28,7 +28,7 @@ QString Cellule(const Inspecteur* f, int ligne, int colonne = 0)
     return f->tbl->model()->index(ligne, colonne).data().toString();
 }
 
-// An entry of the grid's context menu by its name; nothing when no subsystem added it.
+// An entry of the grid's context menu by its name.
 QAction* EntreeDuMenu(const Form1& form, const char* nom)
 {
     for (QAction* a : form.mnuGrille->Menu()->actions())
@@ -165,8 +165,7 @@ void TestInspecteurFenetre::suitLAnnulation()
     Form1& form = fenetre->form;
     QAction* annuler = EntreeDuMenu(form, "mnuGrilleAnnuler");
     QAction* retablir = EntreeDuMenu(form, "mnuGrilleRetablir");
-    if (!annuler || !retablir)
-        QSKIP("no edit history in this build");
+    QVERIFY(annuler && retablir);
     Ouvre(QStringLiteral("zeros.bin"), QByteArray(16, '\0'));
     Inspecteur* f = OuvreInspecteur();
     PiloteForm2 pilote;
