@@ -10,6 +10,8 @@
 #include "tests/support/Fichiers.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void ouvertureUneSeuleFenetre();
     void suitLaCelluleEtLesPages();
     void suitLesModifications();
-    void suitLAnnulation();
+    void suitLAnnulationEtLeCollage();
     void suitUnAutreFichier();
     void allerACetteValeur();
 
@@ -160,7 +162,7 @@ void TestInspecteurFenetre::suitLesModifications()
     QCOMPARE(Cellule(f, u16, 1), QString::number(0x3412));
 }
 
-void TestInspecteurFenetre::suitLAnnulation()
+void TestInspecteurFenetre::suitLAnnulationEtLeCollage()
 {
     Form1& form = fenetre->form;
     QAction* annuler = EntreeDuMenu(form, "mnuGrilleAnnuler");
@@ -176,6 +178,12 @@ void TestInspecteurFenetre::suitLAnnulation()
     QCOMPARE(Cellule(f, u8), QStringLiteral("0"));
     retablir->trigger();
     QCOMPARE(Cellule(f, u8), QStringLiteral("127"));
+    // A paste over the inspected bytes.
+    QAction* coller = EntreeDuMenu(form, "mnuGrilleColler");
+    QVERIFY(coller);
+    QGuiApplication::clipboard()->setText(QStringLiteral("AB CD"));
+    coller->trigger();
+    QCOMPARE(Cellule(f, u16, 0), QString::number(0xCDAB));
 }
 
 void TestInspecteurFenetre::suitUnAutreFichier()
