@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -26,26 +27,28 @@ std::array<std::int64_t, 256> Histogramme(std::span<const std::uint8_t> octets)
 
 } // namespace
 
-std::optional<std::size_t> AncreLaPlusRare(const Motif& motif, std::span<const std::uint8_t> octets)
+std::optional<Ancres> AncresLesPlusRares(const Motif& motif, std::span<const std::uint8_t> octets)
 {
     const std::array<std::int64_t, 256> t = Histogramme(octets);
-    std::optional<std::size_t> nMeilleure;
-    std::int64_t nMoins = 0;
+    std::vector<std::pair<std::int64_t, std::size_t>> tFrequences;
     for (std::size_t i = 0; i < motif.size(); ++i) {
         const PositionMotif& p = motif[i];
-        if (p.bJoker)
-            continue;
-        const std::int64_t n = t[p.b] + (p.bAutre != p.b ? t[p.bAutre] : 0);
-        if (!nMeilleure || n < nMoins) {
-            nMeilleure = i;
-            nMoins = n;
-        }
+        if (!p.bJoker)
+            tFrequences.emplace_back(t[p.b] + (p.bAutre != p.b ? t[p.bAutre] : 0), i);
     }
-    return nMeilleure;
+    if (tFrequences.empty())
+        return std::nullopt;
+    std::stable_sort(tFrequences.begin(), tFrequences.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    Ancres ancres{tFrequences[0].second, {}};
+    // A byte that the sample never holds is rarer than any pair: memchr alone runs fastest.
+    if (tFrequences.size() > 1 && tFrequences[0].first > 0)
+        ancres.k2 = tFrequences[1].second;
+    return ancres;
 }
 
 Chercheur::Chercheur(const Motif& motif, std::span<const std::uint8_t> octets)
-    : motif(motif), octets(octets), automate(motif), nAncre(AncreLaPlusRare(motif, octets))
+    : motif(motif), octets(octets), automate(motif), ancres(AncresLesPlusRares(motif, octets))
 {
 }
 
@@ -59,6 +62,37 @@ bool Chercheur::Continue(const ControleBalayage& controle) const
     if (controle.ralenti)
         controle.ralenti();
     return !controle.pArret || !controle.pArret->load(std::memory_order_relaxed);
+}
+
+OctetAncre Chercheur::Octet(std::size_t k) const
+{
+    return {k, motif[k].b, motif[k].bAutre};
+}
+
+std::int64_t Chercheur::CandidatSuivant(std::int64_t nDebut, std::int64_t nFin) const
+{
+    const std::uint8_t* p = octets.data();
+    const auto n = std::size_t(nFin - nDebut);
+    const OctetAncre u = Octet(ancres->k);
+    if (ancres->k2) {
+        const std::uint8_t* q = PremierDePaire(p + nDebut, n, u, Octet(*ancres->k2));
+        return q ? q - p : -1;
+    }
+    const std::uint8_t* q = PremierDe(p + nDebut + std::int64_t(u.k), n, u.a, u.b);
+    return q ? (q - p) - std::int64_t(u.k) : -1;
+}
+
+std::int64_t Chercheur::CandidatPrecedent(std::int64_t nDebut, std::int64_t nFin) const
+{
+    const std::uint8_t* p = octets.data();
+    const auto n = std::size_t(nFin - nDebut);
+    const OctetAncre u = Octet(ancres->k);
+    if (ancres->k2) {
+        const std::uint8_t* q = DernierDePaire(p + nDebut, n, u, Octet(*ancres->k2));
+        return q ? q - p : -1;
+    }
+    const std::uint8_t* q = DernierDe(p + nDebut + std::int64_t(u.k), n, u.a, u.b);
+    return q ? (q - p) - std::int64_t(u.k) : -1;
 }
 
 bool Chercheur::Verifie(std::int64_t nOffset, std::int64_t& nTravail) const
@@ -81,15 +115,13 @@ template <typename Rencontre>
 std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Rencontre rencontre) const
 {
     const std::uint8_t* p = octets.data();
-    if (!nAncre) {
+    if (!ancres) {
         for (std::int64_t s = nDebut; s < nFin; ++s) {
             if (rencontre(s))
                 return s;
         }
         return -1;
     }
-    const auto k = std::int64_t(*nAncre);
-    const PositionMotif& ancre = motif[*nAncre];
     const std::int64_t nBudget = (nFin - nDebut) / 4;
     std::int64_t nTravail = 0;
     for (std::int64_t s = nDebut; s < nFin;) {
@@ -97,10 +129,9 @@ std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Re
             // Too many candidates here: the automaton takes what is left of the block.
             return automate.Parcourt(p, s, nFin, rencontre);
         }
-        const std::uint8_t* q = PremierDe(p + s + k, std::size_t(nFin - s), ancre.b, ancre.bAutre);
-        if (!q)
+        const std::int64_t c = CandidatSuivant(s, nFin);
+        if (c < 0)
             return -1;
-        const std::int64_t c = (q - p) - k;
         if (Verifie(c, nTravail) && rencontre(c))
             return c;
         s = c + 1;
@@ -111,19 +142,16 @@ std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Re
 std::int64_t Chercheur::ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin) const
 {
     const std::uint8_t* p = octets.data();
-    if (!nAncre)
+    if (!ancres)
         return nFin - 1;
-    const auto k = std::int64_t(*nAncre);
-    const PositionMotif& ancre = motif[*nAncre];
     const std::int64_t nBudget = (nFin - nDebut) / 4;
     std::int64_t nTravail = 0;
     for (std::int64_t f = nFin; f > nDebut;) {
         if (nTravail > nBudget)
             return automate.Dernier(p, nDebut, f);
-        const std::uint8_t* q = DernierDe(p + nDebut + k, std::size_t(f - nDebut), ancre.b, ancre.bAutre);
-        if (!q)
+        const std::int64_t c = CandidatPrecedent(nDebut, f);
+        if (c < 0)
             return -1;
-        const std::int64_t c = (q - p) - k;
         if (Verifie(c, nTravail))
             return c;
         f = c;

@@ -2,6 +2,7 @@
 
 #include "find/Automate.h"
 #include "find/Motif.h"
+#include "find/OctetsRapides.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,12 +21,20 @@ struct ControleBalayage
     std::function<void()> ralenti;
 };
 
-// Finds a pattern in a span of bytes. Candidates come from the pattern's anchor, its
-// position whose bytes are rarest in a sample of the document, found by memchr (or a
-// two-byte scan for either case of a letter) and then verified. Where candidates flood
-// a block (more verifying than a quarter of the block's bytes), the rest of the block
-// goes through the Shift-Or automaton instead, so that no input takes more than linear
-// time.
+// The positions of a pattern that a scan looks for first: one, or two tested together.
+struct Ancres
+{
+    std::size_t k = 0;
+    std::optional<std::size_t> k2;
+};
+
+// Finds a pattern in a span of bytes. Candidates come from the pattern's anchors, its
+// positions whose bytes are rarest in a sample of the document: memchr for the rarest
+// byte when the sample never holds it, else the rarest two tested together 16 starts
+// at a time (either case of a letter in the same pass), each candidate then verified.
+// Where candidates flood a block (more verifying than a quarter of the block's bytes),
+// the rest of the block goes through the Shift-Or automaton, so that no input takes
+// more than linear time.
 class Chercheur
 {
 public:
@@ -45,10 +54,10 @@ public:
     // Every match in the document, overlapping ones included; nothing when stopped.
     std::optional<std::int64_t> Compte(const ControleBalayage& controle) const;
 
-    // The anchor's position in the pattern (none for a pattern of wildcards only); the
-    // benchmark and the tests may put it elsewhere, e.g. on the byte that floods.
-    std::optional<std::size_t> Ancre() const { return nAncre; }
-    void FixeAncre(std::size_t i) { nAncre = i; }
+    // The anchors (none for a pattern of wildcards only); the benchmark and the tests
+    // may put them elsewhere, e.g. on the bytes that flood.
+    std::optional<Ancres> Ancre() const { return ancres; }
+    void FixeAncres(Ancres a) { ancres = a; }
 
     // Start positions per block: small enough that a stop is seen within a millisecond.
     static constexpr std::int64_t nBloc = 1 << 20;
@@ -57,6 +66,10 @@ private:
     template <typename Rencontre>
     std::int64_t AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Rencontre rencontre) const;
     std::int64_t ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin) const;
+    // The next candidate start in [nDebut, nFin) or the last one, -1 for none.
+    std::int64_t CandidatSuivant(std::int64_t nDebut, std::int64_t nFin) const;
+    std::int64_t CandidatPrecedent(std::int64_t nDebut, std::int64_t nFin) const;
+    OctetAncre Octet(std::size_t k) const;
     bool Verifie(std::int64_t nOffset, std::int64_t& nTravail) const;
     // Start positions in range: nFin cut to the last start that leaves room for the pattern.
     std::int64_t FinUtile(std::int64_t nFin) const;
@@ -65,9 +78,9 @@ private:
     Motif motif;
     std::span<const std::uint8_t> octets;
     Automate automate;
-    std::optional<std::size_t> nAncre;
+    std::optional<Ancres> ancres;
 };
 
-// The position of the pattern whose bytes are rarest among a sample of the document;
-// none when every position is a wildcard.
-std::optional<std::size_t> AncreLaPlusRare(const Motif& motif, std::span<const std::uint8_t> octets);
+// The anchors chosen from a sample of the document; none when every position is a
+// wildcard.
+std::optional<Ancres> AncresLesPlusRares(const Motif& motif, std::span<const std::uint8_t> octets);

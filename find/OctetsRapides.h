@@ -13,3 +13,17 @@ const std::uint8_t* DernierDe(const std::uint8_t* p, std::size_t n, std::uint8_t
 // the C library has no memrchr; named apart so that the tests run them everywhere.
 const std::uint8_t* PremierDeDeux(const std::uint8_t* p, std::size_t n, std::uint8_t a, std::uint8_t b);
 const std::uint8_t* DernierDeDeux(const std::uint8_t* p, std::size_t n, std::uint8_t a, std::uint8_t b);
+
+// One byte of a pattern as the scans look for it: at k bytes from the start, a or b.
+struct OctetAncre
+{
+    std::size_t k = 0;
+    std::uint8_t a = 0;
+    std::uint8_t b = 0;
+};
+
+// The first or last start s in [0, n) where p[s + u.k] and p[s + v.k] are both as asked;
+// p holds n + max(u.k, v.k) bytes. Two bytes tested together let through a random
+// start once in some 65000, where one byte lets one in 256 through.
+const std::uint8_t* PremierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v);
+const std::uint8_t* DernierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v);

@@ -31,33 +31,70 @@ std::int64_t Offset(Chercheur::Resultat r)
     return r.fin == Chercheur::Fin::Trouve ? r.nOffset : -1;
 }
 
+// Every anchor a pattern could have: each fixed position alone, and each pair of them.
+std::vector<Ancres> ToutesAncres(const Motif& motif)
+{
+    std::vector<Ancres> t;
+    for (std::size_t k = 0; k < motif.size(); ++k) {
+        if (motif[k].bJoker)
+            continue;
+        t.push_back({k, {}});
+        for (std::size_t k2 = 0; k2 < motif.size(); ++k2) {
+            if (k2 != k && !motif[k2].bJoker)
+                t.push_back({k, k2});
+        }
+    }
+    return t;
+}
+
+QString NomAncres(const std::optional<Ancres>& a)
+{
+    if (!a)
+        return QStringLiteral("aucune");
+    return QStringLiteral("%1+%2").arg(a->k).arg(a->k2 ? qint64(*a->k2) : -1);
+}
+
 // Every question the scanner answers, asked from every start, against the naive scan's
-// answers; with every anchor the pattern could have. The first difference, or nothing.
-QString Compare(const Motif& motif, const Octets& octets)
+// answers: with the anchors it chooses, then with each of tAncres. The first difference,
+// or nothing.
+QString Compare(const Motif& motif, const Octets& octets, const std::vector<Ancres>& tAncres)
 {
     const std::vector<std::int64_t> tAttendus = Naifs(motif, octets);
     const auto n = std::int64_t(octets.size());
     Chercheur chercheur(motif, octets);
-    for (std::size_t k = 0; k <= motif.size(); ++k) {
-        if (k < motif.size()) {
-            if (motif[k].bJoker)
-                continue;
-            chercheur.FixeAncre(k);
-        }
+    for (std::size_t i = 0; i <= tAncres.size(); ++i) {
+        if (i > 0)
+            chercheur.FixeAncres(tAncres[i - 1]);
+        const QString sAncres = NomAncres(chercheur.Ancre());
         const std::optional<std::int64_t> nCompte = chercheur.Compte({});
         if (nCompte != std::int64_t(tAttendus.size()))
-            return QStringLiteral("ancre %1 : %2 comptés, %3 attendus").arg(k).arg(nCompte.value_or(-1)).arg(tAttendus.size());
+            return QStringLiteral("ancres %1 : %2 comptés, %3 attendus").arg(sAncres).arg(nCompte.value_or(-1)).arg(tAttendus.size());
         for (std::int64_t d = 0; d <= n; ++d) {
             const auto suivant = std::lower_bound(tAttendus.begin(), tAttendus.end(), d);
             const std::int64_t nSuivant = suivant == tAttendus.end() ? -1 : *suivant;
             const std::int64_t nPrecedent = suivant == tAttendus.begin() ? -1 : *(suivant - 1);
             if (Offset(chercheur.Suivant(d, n, {})) != nSuivant)
-                return QStringLiteral("ancre %1 : suivant depuis %2").arg(k).arg(d);
+                return QStringLiteral("ancres %1 : suivant depuis %2").arg(sAncres).arg(d);
             if (Offset(chercheur.Precedent(0, d, {})) != nPrecedent)
-                return QStringLiteral("ancre %1 : précédent avant %2").arg(k).arg(d);
+                return QStringLiteral("ancres %1 : précédent avant %2").arg(sAncres).arg(d);
         }
     }
     return {};
+}
+
+// Two of a pattern's anchors drawn at random: one alone, and a pair.
+std::vector<Ancres> AncresAuHasard(const Motif& motif, std::mt19937& alea)
+{
+    std::vector<Ancres> t;
+    std::vector<Ancres> tSeules;
+    std::vector<Ancres> tPaires;
+    for (const Ancres& a : ToutesAncres(motif))
+        (a.k2 ? tPaires : tSeules).push_back(a);
+    for (const std::vector<Ancres>* pListe : {&tSeules, &tPaires}) {
+        if (!pListe->empty())
+            t.push_back((*pListe)[alea() % pListe->size()]);
+    }
+    return t;
 }
 
 Octets Hexa(const char* s)
@@ -116,7 +153,7 @@ void TestChercheur::petitsDocuments()
     const Motif m = texte ? LitMotifTexte(motif, false).motif : LitMotifHexa(motif).motif;
     const std::vector<std::int64_t> tNaifs = Naifs(m, octets);
     QCOMPARE(QList<qint64>(tNaifs.begin(), tNaifs.end()), attendus);
-    QCOMPARE(Compare(m, octets), QString());
+    QCOMPARE(Compare(m, octets, ToutesAncres(m)), QString());
 }
 
 // Small alphabets, so that matches, near misses and floods all happen.
@@ -137,7 +174,7 @@ void TestChercheur::aleatoire()
             if (nSorte == 1)
                 p.bAutre = tAlphabet[alea() % nLettres];
         }
-        const QString sDifference = Compare(motif, octets);
+        const QString sDifference = Compare(motif, octets, AncresAuHasard(motif, alea));
         if (!sDifference.isEmpty())
             QFAIL(qPrintable(QStringLiteral("cas %1 : %2").arg(nCas).arg(sDifference)));
     }
@@ -156,7 +193,7 @@ void TestChercheur::motifsLongs()
         Motif motif;
         for (std::size_t i = 0; i < m && nDebut + i < octets.size(); ++i)
             motif.push_back({octets[nDebut + i], octets[nDebut + i], alea() % 16 == 0});
-        const QString sDifference = Compare(motif, octets);
+        const QString sDifference = Compare(motif, octets, AncresAuHasard(motif, alea));
         if (!sDifference.isEmpty())
             QFAIL(qPrintable(QStringLiteral("cas %1 : %2").arg(nCas).arg(sDifference)));
     }
@@ -168,7 +205,7 @@ void TestChercheur::octetsRapides()
     std::mt19937 alea(7);
     Octets octets(300);
     for (std::uint8_t& b : octets)
-        b = std::uint8_t(alea() % 64);
+        b = std::uint8_t(alea() % 12);
     for (std::size_t debut = 0; debut < 40; ++debut) {
         for (std::size_t n = 0; debut + n <= octets.size(); n += 1 + n / 16) {
             for (const auto& [a, b] : {std::pair<std::uint8_t, std::uint8_t>{7, 7}, {7, 9}, {200, 200}}) {
@@ -186,6 +223,19 @@ void TestChercheur::octetsRapides()
                 QCOMPARE(PremierDe(p, n, a, b), pPremier);
                 QCOMPARE(DernierDe(p, n, a, b), pDernier);
             }
+            // Pairs: a start is let through when both of its bytes are as asked.
+            if (debut + n + 5 > octets.size())
+                continue;
+            const OctetAncre u{5, 7, 9};
+            const OctetAncre v{2, 3, 3};
+            const std::uint8_t* p = octets.data() + debut;
+            std::vector<const std::uint8_t*> t;
+            for (const std::uint8_t* q = p; q < p + n; ++q) {
+                if ((q[5] == 7 || q[5] == 9) && q[2] == 3)
+                    t.push_back(q);
+            }
+            QCOMPARE(PremierDePaire(p, n, u, v), t.empty() ? nullptr : t.front());
+            QCOMPARE(DernierDePaire(p, n, u, v), t.empty() ? nullptr : t.back());
         }
     }
 }
@@ -218,10 +268,10 @@ void TestChercheur::debordements()
     Pose(std::size_t(nAuBord));
     Pose(std::size_t(nAuBout));
     Chercheur chercheur(m, octets);
-    for (std::size_t k = 0; k < m.size(); ++k) {
-        if (m[k].bJoker)
+    for (const Ancres& ancres : ToutesAncres(m)) {
+        if (ancres.k2 && *ancres.k2 != ancres.k + 1)
             continue;
-        chercheur.FixeAncre(k);
+        chercheur.FixeAncres(ancres);
         const auto n = std::int64_t(octets.size());
         QCOMPARE(Offset(chercheur.Suivant(0, n, {})), nAuBord);
         QCOMPARE(Offset(chercheur.Suivant(nAuBord + 1, n, {})), nAuBout);
