@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
 #include "bench/MesureOuverture.h"
+#include "bench/MesureRecherche.h"
 #include "bench/MesureSauvegarde.h"
 #include "bench/References.h"
 #include "bench/Systeme.h"
@@ -404,11 +405,11 @@ int main(int argc, char* argv[])
     }
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
-    // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement
-    // or sauvegarde.
+    // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
+    // sauvegarde or recherche.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -422,6 +423,8 @@ int main(int argc, char* argv[])
         banc.MesureEnregistrement();
     if (mesure("sauvegarde"))
         MesureSauvegardes(dossier.path(), banc.tLignes);
+    if (mesure("recherche"))
+        MesureRecherche(banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

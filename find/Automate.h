@@ -34,6 +34,10 @@ private:
     // backward scan, position j counted from the pattern's end.
     std::vector<std::uint64_t> tAvant;
     std::vector<std::uint64_t> tArriere;
+    // For patterns of up to 63 positions, two bytes per step (tables indexed by the pair),
+    // which halves the chain of operations that each byte waits on.
+    std::vector<std::uint64_t> tAvant2;
+    std::vector<std::uint64_t> tArriere2;
 };
 
 template <typename Rencontre>
@@ -42,13 +46,18 @@ std::int64_t Automate::Parcourt(const std::uint8_t* p, std::int64_t nDebut, std:
 {
     const std::int64_t nDernier = nFin + m - 1;
     const std::uint64_t haut = std::uint64_t(1) << ((m - 1) % 64);
-    if (nMots == 1) {
+    if (!tAvant2.empty()) {
         std::uint64_t d = ~std::uint64_t(0);
-        for (std::int64_t t = nDebut; t < nDernier; ++t) {
-            d = (d << 1) | tAvant[p[t]];
-            if (!(d & haut) && rencontre(t - m + 1))
+        std::int64_t t = nDebut;
+        for (; t + 1 < nDernier; t += 2) {
+            d = (d << 2) | tAvant2[std::size_t(p[t]) << 8 | p[t + 1]];
+            if (!(d & (haut << 1)) && rencontre(t - m + 1))
                 return t - m + 1;
+            if (!(d & haut) && rencontre(t + 2 - m))
+                return t + 2 - m;
         }
+        if (t < nDernier && !(((d << 1) | tAvant[p[t]]) & haut) && rencontre(t - m + 1))
+            return t - m + 1;
         return -1;
     }
     std::vector<std::uint64_t> d(nMots, ~std::uint64_t(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "find/Ancres.h"
 #include "find/Automate.h"
 #include "find/Motif.h"
 #include "find/OctetsRapides.h"
@@ -19,13 +20,6 @@ struct ControleBalayage
     std::atomic<std::int64_t>* pFaits = nullptr;
     // Called before every block: tests make a scan last with it.
     std::function<void()> ralenti;
-};
-
-// The positions of a pattern that a scan looks for first: one, or two tested together.
-struct Ancres
-{
-    std::size_t k = 0;
-    std::optional<std::size_t> k2;
 };
 
 // Finds a pattern in a span of bytes. Candidates come from the pattern's anchors, its
@@ -66,9 +60,12 @@ private:
     template <typename Rencontre>
     std::int64_t AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Rencontre rencontre) const;
     std::int64_t ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin) const;
-    // The next candidate start in [nDebut, nFin) or the last one, -1 for none.
-    std::int64_t CandidatSuivant(std::int64_t nDebut, std::int64_t nFin) const;
-    std::int64_t CandidatPrecedent(std::int64_t nDebut, std::int64_t nFin) const;
+    // Calls f with each candidate start in [nDebut, nFin), in order or from the last,
+    // until it answers true; that start, or -1.
+    template <typename F>
+    std::int64_t ParcourtCandidats(std::int64_t nDebut, std::int64_t nFin, F f) const;
+    template <typename F>
+    std::int64_t ParcourtCandidatsArriere(std::int64_t nDebut, std::int64_t nFin, F f) const;
     OctetAncre Octet(std::size_t k) const;
     bool Verifie(std::int64_t nOffset, std::int64_t& nTravail) const;
     // Start positions in range: nFin cut to the last start that leaves room for the pattern.
@@ -80,7 +77,3 @@ private:
     Automate automate;
     std::optional<Ancres> ancres;
 };
-
-// The anchors chosen from a sample of the document; none when every position is a
-// wildcard.
-std::optional<Ancres> AncresLesPlusRares(const Motif& motif, std::span<const std::uint8_t> octets);

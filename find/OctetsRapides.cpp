@@ -1,12 +1,6 @@
 #include "find/OctetsRapides.h"
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define BYTELOUPE_SSE2 1
-#endif
 
 namespace {
 
@@ -23,32 +17,7 @@ std::uint32_t Egaux(const std::uint8_t* p, __m128i va, __m128i vb)
     return static_cast<std::uint32_t>(_mm_movemask_epi8(ex))
         | static_cast<std::uint32_t>(_mm_movemask_epi8(ey)) << 16;
 }
-
-// Which of the 16 starts at p have both bytes as asked.
-std::uint32_t PaireEgale(const std::uint8_t* p, const OctetAncre& u, const OctetAncre& v, const __m128i* tVecteurs)
-{
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + u.k));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + v.k));
-    const __m128i ex = _mm_or_si128(_mm_cmpeq_epi8(x, tVecteurs[0]), _mm_cmpeq_epi8(x, tVecteurs[1]));
-    const __m128i ey = _mm_or_si128(_mm_cmpeq_epi8(y, tVecteurs[2]), _mm_cmpeq_epi8(y, tVecteurs[3]));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(ex, ey)));
-}
-
-struct VecteursPaire
-{
-    __m128i t[4];
-    VecteursPaire(const OctetAncre& u, const OctetAncre& v)
-        : t{_mm_set1_epi8(static_cast<char>(u.a)), _mm_set1_epi8(static_cast<char>(u.b)),
-            _mm_set1_epi8(static_cast<char>(v.a)), _mm_set1_epi8(static_cast<char>(v.b))}
-    {
-    }
-};
 #endif
-
-bool PaireEn(const std::uint8_t* p, const OctetAncre& u, const OctetAncre& v)
-{
-    return (p[u.k] == u.a || p[u.k] == u.b) && (p[v.k] == v.a || p[v.k] == v.b);
-}
 
 } // namespace
 
@@ -104,39 +73,4 @@ const std::uint8_t* DernierDe(const std::uint8_t* p, std::size_t n, std::uint8_t
         return static_cast<const std::uint8_t*>(::memrchr(p, a, n));
 #endif
     return DernierDeDeux(p, n, a, b);
-}
-
-const std::uint8_t* PremierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v)
-{
-    const std::uint8_t* const fin = p + n;
-#if BYTELOUPE_SSE2
-    const VecteursPaire vecteurs(u, v);
-    for (; fin - p >= 16; p += 16) {
-        if (const std::uint32_t m = PaireEgale(p, u, v, vecteurs.t))
-            return p + std::countr_zero(m);
-    }
-#endif
-    for (; p < fin; ++p) {
-        if (PaireEn(p, u, v))
-            return p;
-    }
-    return nullptr;
-}
-
-const std::uint8_t* DernierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v)
-{
-    const std::uint8_t* fin = p + n;
-#if BYTELOUPE_SSE2
-    const VecteursPaire vecteurs(u, v);
-    for (; fin - p >= 16; fin -= 16) {
-        if (const std::uint32_t m = PaireEgale(fin - 16, u, v, vecteurs.t))
-            return fin - 16 + (31 - std::countl_zero(m));
-    }
-#endif
-    while (fin > p) {
-        --fin;
-        if (PaireEn(fin, u, v))
-            return fin;
-    }
-    return nullptr;
 }

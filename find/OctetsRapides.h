@@ -22,8 +22,14 @@ struct OctetAncre
     std::uint8_t b = 0;
 };
 
-// The first or last start s in [0, n) where p[s + u.k] and p[s + v.k] are both as asked;
-// p holds n + max(u.k, v.k) bytes. Two bytes tested together let through a random
-// start once in some 65000, where one byte lets one in 256 through.
-const std::uint8_t* PremierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v);
-const std::uint8_t* DernierDePaire(const std::uint8_t* p, std::size_t n, OctetAncre u, OctetAncre v);
+// Calls f with each start s in [0, n) where p[s + u.k] and p[s + v.k] are both as asked,
+// in order (or, Arriere, from the last), until it answers true; that start, or -1. p
+// holds n + max(u.k, v.k) bytes. Two bytes tested together let a random start through
+// once in some 65000, where one byte lets one in 256 through; 64 starts are tested at a
+// time, and a candidate costs no new call.
+template <typename F>
+std::int64_t ParcourtPaires(const std::uint8_t* p, std::int64_t n, OctetAncre u, OctetAncre v, F f);
+template <typename F>
+std::int64_t ParcourtPairesArriere(const std::uint8_t* p, std::int64_t n, OctetAncre u, OctetAncre v, F f);
+
+#include "find/OctetsRapidesPaires.h"

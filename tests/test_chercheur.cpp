@@ -234,8 +234,18 @@ void TestChercheur::octetsRapides()
                 if ((q[5] == 7 || q[5] == 9) && q[2] == 3)
                     t.push_back(q);
             }
-            QCOMPARE(PremierDePaire(p, n, u, v), t.empty() ? nullptr : t.front());
-            QCOMPARE(DernierDePaire(p, n, u, v), t.empty() ? nullptr : t.back());
+            std::vector<const std::uint8_t*> tAvant;
+            std::vector<const std::uint8_t*> tArriere;
+            ParcourtPaires(p, std::int64_t(n), u, v, [&](std::int64_t s) {
+                tAvant.push_back(p + s);
+                return false;
+            });
+            ParcourtPairesArriere(p, std::int64_t(n), u, v, [&](std::int64_t s) {
+                tArriere.insert(tArriere.begin(), p + s);
+                return false;
+            });
+            QCOMPARE(tAvant, t);
+            QCOMPARE(tArriere, t);
         }
     }
 }
