@@ -8,6 +8,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
 
@@ -67,6 +68,7 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitMenuFichier();
     ConstruitMenuOutils();
     RelieToucheMenus();
+    ConstruitMenuGrille();
     FixeTailleEtCentre();
     RelieEvenements();
     Form_Load();
@@ -183,6 +185,14 @@ void Form1::RelieToucheMenus()
     // Enter work as after Alt. The key belongs to the window, not to any menu item.
     auto* touche = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(touche, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFichier->menuAction()); });
+}
+
+void Form1::ConstruitMenuGrille()
+{
+    mnuGrille = new MenuGrille(grd, this);
+    // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
+    mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
+                      [this] { return OffsetCellule().has_value(); });
 }
 
 void Form1::FixeTailleEtCentre()

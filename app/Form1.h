@@ -20,6 +20,7 @@ class QStyle;
 class Etiquette;
 class Grille;
 class ListeDeroulante;
+class MenuGrille;
 class ModelePages;
 class SessionDeBureau;
 
@@ -105,6 +106,8 @@ public:
     QAction* mnuGoto;
     QAction* mnuSep2;
     QAction* mnuCalc;
+    // The grid's context menu; each subsystem adds its commands to it.
+    MenuGrille* mnuGrille;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -121,6 +124,7 @@ private:
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
     void RelieToucheMenus();
+    void ConstruitMenuGrille();
     void FixeTailleEtCentre();
     void RelieEvenements();
     void RelieFinDeSession();

@@ -1,0 +1,105 @@
+#include "platform/MenuGrille.h"
+
+#include "platform/Grille.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+
+MenuGrille::MenuGrille(Grille* grd, QWidget* fenetre)
+    : QObject(fenetre), grd(grd), fenetre(fenetre), menu(new QMenu(fenetre))
+{
+    menu->setObjectName(QStringLiteral("mnuGrille"));
+    // The grid and its viewport both receive the request: the viewport for the mouse,
+    // the grid for the Menu key and Shift+F10.
+    grd->setContextMenuPolicy(Qt::PreventContextMenu);
+    grd->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    grd->installEventFilter(this);
+    grd->viewport()->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, &MenuGrille::MetAJourEntrees);
+}
+
+QAction* MenuGrille::Ajoute(const char* nom, const QString& sCaption, const QList<QKeySequence>& tTouches,
+                            std::function<void()> action, std::function<bool()> bPeut)
+{
+    QAction* entree = menu->addAction(sCaption);
+    entree->setObjectName(QLatin1String(nom));
+    if (!tTouches.isEmpty()) {
+        // Shown in the menu only: the window's shortcuts below are the ones that act.
+        entree->setShortcut(tTouches.first());
+        entree->setShortcutContext(Qt::WidgetShortcut);
+        entree->setShortcutVisibleInContextMenu(true);
+    }
+    const auto agit = [action, bPeut] {
+        if (!bPeut || bPeut())
+            action();
+    };
+    connect(entree, &QAction::triggered, this, agit);
+    for (const QKeySequence& touche : tTouches) {
+        auto* raccourci = new QShortcut(touche, fenetre);
+        connect(raccourci, &QShortcut::activated, this, agit);
+    }
+    tCommandes.push_back({entree, std::move(bPeut)});
+    return entree;
+}
+
+void MenuGrille::AjouteSeparateur()
+{
+    menu->addSeparator();
+}
+
+void MenuGrille::Ouvre(const QPoint& global)
+{
+    menu->popup(global);
+}
+
+void MenuGrille::MetAJourEntrees()
+{
+    for (const Commande& commande : tCommandes)
+        commande.action->setEnabled(!commande.bPeut || commande.bPeut());
+}
+
+QPoint MenuGrille::PointDuClavier() const
+{
+    // Beside the current cell, as a desktop opens a list's menu under its current item.
+    const QModelIndex i = grd->currentIndex();
+    const QRect cellule = i.isValid() ? grd->visualRect(i) : QRect();
+    if (cellule.isValid() && grd->viewport()->rect().intersects(cellule))
+        return grd->viewport()->mapToGlobal(cellule.center());
+    return grd->mapToGlobal(grd->rect().center());
+}
+
+bool MenuGrille::EstToucheDuMenu(const QEvent* e)
+{
+    // The Menu key, and Shift+F10, which X11 platforms do not turn into a request.
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* touche = static_cast<const QKeyEvent*>(e);
+    const Qt::KeyboardModifiers maj = touche->modifiers() & ~Qt::KeypadModifier;
+    return (touche->key() == Qt::Key_Menu && maj == Qt::NoModifier)
+        || (touche->key() == Qt::Key_F10 && maj == Qt::ShiftModifier);
+}
+
+bool MenuGrille::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == grd && EstToucheDuMenu(e)) {
+        Ouvre(PointDuClavier());
+        return true;
+    }
+    if (e->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(objet, e);
+    const auto* demande = static_cast<QContextMenuEvent*>(e);
+    if (demande->reason() == QContextMenuEvent::Mouse) {
+        // Only a byte cell has a menu: the offsets, the characters and the grey area
+        // past the last row have none.
+        const QModelIndex i = grd->indexAt(grd->viewport()->mapFromGlobal(demande->globalPos()));
+        if (!i.isValid() || i.column() < 1 || i.column() > 16 || grd->TexteCellule(i.row() + 1, i.column()).isEmpty())
+            return true;
+        Ouvre(demande->globalPos());
+    } else {
+        Ouvre(PointDuClavier());
+    }
+    return true;
+}
