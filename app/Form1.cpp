@@ -209,17 +209,16 @@ void Form1::RelieEvenements()
     connect(mnuModifier, &QAction::triggered, this, &Form1::ModifieValeur);
     connect(mnuGoto, &QAction::triggered, this, &Form1::VaAOffset);
     connect(mnuCalc, &QAction::triggered, this, &Form1::LanceCalculatrice);
-    connect(cbo, &ListeDeroulante::Click, this, &Form1::AffichePage);
     connect(grd, &Grille::Click, this, &Form1::AfficheCellule);
     connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
     RelieFinDeSession();
+    SuitDocument();
 }
 
 void Form1::Form_Load()
 {
-    dicModifs.clear();
     grd->setRow(0);
     grd->setCol(0);
     grd->setText(QStringLiteral("Offset"));

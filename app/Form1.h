@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/TableauOctets.h"
-#include "files/ChangementFichier.h"
+#include "app/Document.h"
 #include "files/EcritureFichier.h"
 #include "platform/DialogueFichier.h"
 #include "platform/Plateforme.h"
@@ -11,7 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 
 class QAction;
 class QGroupBox;
@@ -24,9 +22,10 @@ class MenuGrille;
 class ModelePages;
 class SessionDeBureau;
 
-// The main window. It owns the whole document and carries every command; each
+// The main window. It owns the document and shows it, and carries every command; each
 // command tests its own preconditions and ends silently when they do not hold.
 // The commands are defined in the folder of their subsystem: view/, files/, edit/.
+// Bytes change only through doc, whose signals the page view follows (view/SuitDocument.cpp).
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -35,18 +34,9 @@ public:
     explicit Form1(const Plateforme& plateforme, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The document. dicModifs holds the offsets changed since the last open or save;
-    // bModifie is true exactly while it holds one.
+    Document doc;
+    // The new-value dialog's answer, as two hexadecimal digits (edit/).
     QString sHexa;
-    TableauOctets tOctets;
-    std::unordered_set<std::int32_t> dicModifs;
-    QString sFichierEnreg;
-    QString sExtension;
-    bool bModifie = false;
-    // The file that the document last read or saved, so that a save to the same path
-    // first checks that no other program changed it since. Nothing when unknown, or
-    // after a save that may have left the file incomplete.
-    std::optional<FichierConnu> fichierConnu;
 
     // Milliseconds that opening or saving runs before its progress dialog shows.
     int nDelaiProgression = 500;
@@ -55,6 +45,12 @@ public:
     void AffichePage();
     void AfficheCellule();
     void VaAOffset();
+    // Shows the byte at offset, which lies in the document: its page is selected and
+    // rendered, its cell made current and described.
+    void MontreOffset(std::int32_t offset);
+    // The offset of the byte in the grid's current cell; nothing for a row offset, the
+    // characters, an empty cell, or with no page selected (no file yet, or an empty one).
+    std::optional<std::int32_t> OffsetCellule() const;
 
     // Files (files/).
     void OuvreFichier();
@@ -109,6 +105,11 @@ public:
     // The grid's context menu; each subsystem adds its commands to it.
     MenuGrille* mnuGrille;
 
+Q_SIGNALS:
+    // The grid's current cell shows another byte, at offset, or none (-1), once per move.
+    // A change of the byte itself, or a new document, is told by doc's signals.
+    void CelluleChangee(std::int32_t offset);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -132,16 +133,22 @@ private:
     void TermineProgramme();
     void Form_Load();
     void GrilleToucheRelachee(int codeTouche, int etatMaj);
-    // Steps of a completed open: the new bytes replace the document.
-    void ChargeDocument(TableauOctets tNouveaux, const QString& sTitre);
+    // How the view follows the document (view/SuitDocument.cpp).
+    void SuitDocument();
+    void MontreDocument();
+    void MontreOctetsChanges(std::int32_t debut, std::int32_t n);
+    void ChoisitPage();
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
     bool AccepteEtatDuFichier(bool& bIntact);
     ResultatEcriture EcritDocument(bool bIntact);
-    // The offset of the byte in the grid's current cell; nothing for a row offset, the
-    // characters, an empty cell, or with no page selected (no file yet, or an empty one).
-    std::optional<std::int32_t> OffsetCellule() const;
 
     Plateforme plateforme;
+    // The page that the grid shows: the page list's selected entry, -1 with none.
+    std::int32_t nPage = -1;
+    // The offset last told by CelluleChangee; while a move passes through other cells on
+    // its way, they are not told.
+    std::int32_t nOffsetSignale = -1;
+    bool bCelluleEnRoute = false;
     QStyle* styleCadres = nullptr;
 };

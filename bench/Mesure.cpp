@@ -146,17 +146,15 @@ struct Action
 // A byte of the last page changed as the edit command leaves it, before it renders.
 void ModifieDernierOctet(Form1& form)
 {
-    const std::int32_t o = form.tOctets.Taille() - 1;
-    form.tOctets[o] = static_cast<std::uint8_t>(form.tOctets[o] ^ 0xFF);
-    form.dicModifs.insert(o);
-    form.bModifie = true;
+    const std::int32_t o = form.doc.Taille() - 1;
+    ModifieOctet(form, o, static_cast<std::uint8_t>(form.doc.tOctets[o] ^ 0xFF));
 }
 
 std::vector<Action> ActionsDePage(FenetreDeTest& fenetre)
 {
     Form1& form = fenetre.form;
     const int nPages = form.cbo->count();
-    const std::int32_t nOffset = form.tOctets.Taille() - 3;
+    const std::int32_t nOffset = form.doc.tOctets.Taille() - 3;
     const auto page = [&form](int k) { return [&form, k] { form.cbo->setListIndex(k); }; };
     return {
         {QStringLiteral("select the first page"), page(1), page(0)},
@@ -245,7 +243,7 @@ std::unique_ptr<FenetreDeTest> Banc::Ouvre(qint64 nTaille)
         Signale(QStringLiteral("la fenêtre ne s'est pas montrée"));
     OuvreParLeMenu(fenetre->form, fenetre->plateforme, Chemin(nTaille));
     fenetre->form.repaint();
-    if (fenetre->form.tOctets.Taille() != nTaille)
+    if (fenetre->form.doc.tOctets.Taille() != nTaille)
         Signale(QStringLiteral("ouverture manquée : %1").arg(Chemin(nTaille)));
     return fenetre;
 }
@@ -306,7 +304,7 @@ double Banc::MedianeTableNue(const Form1& form)
     for (int i = 0; i < nRepetitionsAction; ++i) {
         const std::int32_t nDebut = 256 * (i % 2);
         tDurees.push_back(Chronometre([&] {
-            table.Remplit(form.tOctets.Donnees() + nDebut, nDebut);
+            table.Remplit(form.doc.tOctets.Donnees() + nDebut, nDebut);
             table.repaint();
         }));
         QCoreApplication::processEvents();
@@ -344,22 +342,22 @@ void Banc::MesureEnregistrement()
         grand = Ouvre(nGio);
     Form1& form = grand->form;
     const QString sCible = Cible();
-    EcritureNue(sCible, form.tOctets.Donnees(), form.tOctets.Taille());
+    EcritureNue(sCible, form.doc.tOctets.Donnees(), form.doc.tOctets.Taille());
     // Each run starts with nothing left to write back from the one before.
     const auto form1 = [&] {
         ModifieDernierOctet(form);
-        form.sFichierEnreg = sCible;
+        form.doc.sFichierEnreg = sCible;
         // The bare write replaced the file since: no question about it.
-        form.fichierConnu.reset();
+        form.doc.fichierConnu.reset();
         ::sync();
         const double d = Chronometre([&] { form.mnuEnregistrer->trigger(); });
-        if (form.bModifie)
+        if (form.doc.bModifie())
             Signale(QStringLiteral("enregistrement manqué"));
         return d;
     };
     const auto nue = [&] {
         ::sync();
-        return EcritureNue(sCible, form.tOctets.Donnees(), form.tOctets.Taille());
+        return EcritureNue(sCible, form.doc.tOctets.Donnees(), form.doc.tOctets.Taille());
     };
     const auto [d, dNue] = Alterne(nRepetitionsFichier, form1, nue);
     tLignes.push_back({QStringLiteral("save the 1 GiB document (atomic, synced)"), Duree(d),

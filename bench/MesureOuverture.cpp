@@ -61,7 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (e->type() != QEvent::Paint || form.tOctets.Taille() != nTaille || form.cbo->ListIndex() != 0)
+        if (e->type() != QEvent::Paint || form.doc.tOctets.Taille() != nTaille || form.cbo->ListIndex() != 0)
             return QObject::eventFilter(objet, e);
         objet->removeEventFilter(this);
         QCoreApplication::sendEvent(objet, e);
@@ -122,7 +122,7 @@ Ouverture OuvreCommeLUtilisateur(const QString& sChemin, qint64 nTaille, bool bV
     Ouverture o;
     o.dDuree = guet.dPeinte - guet.dAcceptation;
     o.nPic = bPic ? Pic() - nBase : -1;
-    if (form.tOctets.Taille() != nTaille || guet.dPeinte == 0)
+    if (form.doc.tOctets.Taille() != nTaille || guet.dPeinte == 0)
         Signale(QStringLiteral("ouverture manquée : %1").arg(scriptee.messages.tErreurs.join(u' ')));
     o.dListe = Chronometre([&] {
         form.cbo->showPopup();

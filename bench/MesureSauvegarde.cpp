@@ -59,11 +59,9 @@ qint64 Alloue(const QString& sChemin)
 }
 
 // One byte changed, as the edit command leaves it.
-void ModifieOctet(Form1& form, std::int32_t o)
+void InverseOctet(Form1& form, std::int32_t o)
 {
-    form.tOctets[o] = static_cast<std::uint8_t>(form.tOctets[o] ^ 0xFF);
-    form.dicModifs.insert(o);
-    form.bModifie = true;
+    ModifieOctet(form, o, static_cast<std::uint8_t>(form.doc.tOctets[o] ^ 0xFF));
 }
 
 // The save command's time, from a disk with nothing left to write back.
@@ -71,8 +69,8 @@ double Enregistre(Form1& form)
 {
     ::sync();
     const double d = Chronometre([&] { form.mnuEnregistrer->trigger(); });
-    if (form.bModifie)
-        Signale(QStringLiteral("enregistrement manqué : %1").arg(form.sFichierEnreg));
+    if (form.doc.bModifie())
+        Signale(QStringLiteral("enregistrement manqué : %1").arg(form.doc.sFichierEnreg));
     return d;
 }
 
@@ -89,18 +87,18 @@ void MesureRenommage(const QString& sDossier, FenetreDeTest& fenetre, std::vecto
 {
     Form1& form = fenetre.form;
     const QString sCible = sDossier + QStringLiteral("/cible-metadonnees.bin");
-    EcritureNue(sCible, form.tOctets.Donnees(), form.tOctets.Taille(), true);
+    EcritureNue(sCible, form.doc.tOctets.Donnees(), form.doc.tOctets.Taille(), true);
     if (!DonneMetadonnees(sCible))
         Signale(QStringLiteral("liste d'accès ou attribut refusé"));
-    form.sFichierEnreg = sCible;
+    form.doc.sFichierEnreg = sCible;
     std::vector<double> tForm1, tNu;
     // One untimed round of each first: the first save of a process pays for pages
     // that it is the first to touch.
     for (int i = -1; i < nRepetitionsRenommage; ++i) {
-        ModifieOctet(form, form.tOctets.Taille() - 1);
+        InverseOctet(form, form.doc.tOctets.Taille() - 1);
         const double d = Enregistre(form);
         ::sync();
-        const double dNu = EcritureNue(sDossier + QStringLiteral("/nu.bin"), form.tOctets.Donnees(), form.tOctets.Taille(), true);
+        const double dNu = EcritureNue(sDossier + QStringLiteral("/nu.bin"), form.doc.tOctets.Donnees(), form.doc.tOctets.Taille(), true);
         if (i >= 0) {
             tForm1.push_back(d);
             tNu.push_back(dNu);
@@ -121,10 +119,10 @@ void MesureSurPlace(const QString& sOuvert, FenetreDeTest& fenetre, std::vector<
     Form1& form = fenetre.form;
     const QString sAutreNom = sOuvert + QStringLiteral(".autre-nom");
     ::link(QFile::encodeName(sOuvert).constData(), QFile::encodeName(sAutreNom).constData());
-    form.sFichierEnreg = sOuvert;
+    form.doc.sFichierEnreg = sOuvert;
     std::vector<double> tDurees;
     for (int i = 0; i < nRepetitions; ++i) {
-        ModifieOctet(form, static_cast<std::int32_t>(nGio / 2 + i));
+        InverseOctet(form, static_cast<std::int32_t>(nGio / 2 + i));
         tDurees.push_back(Enregistre(form));
     }
     const double d = Mediane(tDurees);
@@ -151,9 +149,9 @@ void MesureCreux(const QString& sDossier, std::vector<Ligne>& tLignes)
     qint64 nAlloue = 0;
     for (int i = 0; i < nRepetitions; ++i) {
         QFile::remove(sCopie);
-        ModifieOctet(form, static_cast<std::int32_t>(nTaille / 2));
-        form.sFichierEnreg = sCopie;
-        form.fichierConnu.reset();
+        InverseOctet(form, static_cast<std::int32_t>(nTaille / 2));
+        form.doc.sFichierEnreg = sCopie;
+        form.doc.fichierConnu.reset();
         tDurees.push_back(Enregistre(form));
         nAlloue = std::max(nAlloue, Alloue(sCopie));
     }

@@ -1,12 +1,10 @@
 #include "edit/Form2.h"
 
 #include "app/Apparence.h"
-#include "app/Form1.h"
 #include "app/ValeursHexa.h"
 #include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/FlechesOptions.h"
-#include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/Twips.h"
 
@@ -84,11 +82,11 @@ ListeDeroulante* NouvelleListe(const char* nom, QRect geometrie, QWidget* parent
 
 } // namespace
 
-Form2::Form2(Form1& form1) : QDialog(nullptr), form1(form1)
+Form2::Form2(std::uint8_t bAncien, const QIcon& icone) : QDialog(nullptr)
 {
     ConstruitFenetre();
     RelieEvenements();
-    Form_Load();
+    Form_Load(bAncien, icone);
 }
 
 void Form2::ConstruitFenetre()
@@ -154,9 +152,9 @@ void Form2::RelieEvenements()
     new FlechesOptions({optHex, optAsc, optCar}, this);
 }
 
-void Form2::Form_Load()
+void Form2::Form_Load(std::uint8_t bAncien, const QIcon& icone)
 {
-    setWindowIcon(form1.windowIcon());
+    setWindowIcon(icone);
     {
         // Appending to an empty list would select its first entry: both start with none.
         const QSignalBlocker bloqueHex(cboHex);
@@ -168,7 +166,7 @@ void Form2::Form_Load()
         cboHex->setListIndex(-1);
         cboAsc->setListIndex(-1);
     }
-    cboHex->setText(form1.grd->Text());
+    cboHex->setText(HexaOctet(bAncien));
 }
 
 void Form2::cboHex_Click()
@@ -235,7 +233,7 @@ void Form2::ActiveChamps(bool bHex, bool bCar, bool bAsc)
 void Form2::done(int resultat)
 {
     // Every ending of the dialog, its close command included, comes through here.
-    form1.sHexa = cboHex->Text();
+    sReponse = cboHex->Text();
     QDialog::done(resultat);
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <cstdint>
 
 class QGroupBox;
+class QIcon;
 class QLineEdit;
 class QRadioButton;
-class Form1;
 class ListeDeroulante;
 
-// The new-value dialog: the byte of the main window grid's current cell as two
-// hexadecimal digits, a decimal number or a character, the three kept in agreement by
-// the field of the selected option. It ends only by the window's close command and
-// always hands the hexadecimal list's text back in Form1::sHexa as it closes.
+// The new-value dialog: a byte's value as two hexadecimal digits, a decimal number or a
+// character, the three kept in agreement by the field of the selected option. Given the
+// old value, it ends only by the window's close command and as it closes takes the
+// hexadecimal list's text as its answer, which the caller hands on (Form1::sHexa).
 // Built anew for each opening; its construction is the load step, so the caller sets
 // the caption afterwards.
 class Form2 : public QDialog
@@ -19,7 +22,10 @@ class Form2 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form2(Form1& form1);
+    Form2(std::uint8_t bAncien, const QIcon& icone);
+
+    // The hexadecimal list's text as the dialog closed; empty until it has.
+    const QString& Reponse() const { return sReponse; }
 
     QGroupBox* Frame1;
     QRadioButton* optHex;
@@ -38,7 +44,7 @@ private:
     void ConstruitFenetre();
     void ConstruitChamps();
     void RelieEvenements();
-    void Form_Load();
+    void Form_Load(std::uint8_t bAncien, const QIcon& icone);
     void cboHex_Click();
     void cboAsc_Click();
     void txtCar_Change();
@@ -47,5 +53,5 @@ private:
     void optCar_Click();
     void ActiveChamps(bool bHex, bool bCar, bool bAsc);
 
-    Form1& form1;
+    QString sReponse;
 };

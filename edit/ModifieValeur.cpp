@@ -2,7 +2,6 @@
 
 #include "app/ValeursHexa.h"
 #include "edit/Form2.h"
-#include "platform/Grille.h"
 
 namespace {
 
@@ -31,24 +30,18 @@ void Form1::ModifieValeur()
     // The dialog hands its value back as it closes. Should its loop end otherwise (the
     // program ending under it), no earlier value may be taken for this byte's.
     sHexa.clear();
+    const std::uint8_t bAncien = doc.tOctets[*offset];
     // The dialog lives only while it is open, so every opening starts afresh.
     {
-        Form2 dialogue(*this);
-        dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + grd->Text());
+        Form2 dialogue(bAncien, windowIcon());
+        dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + HexaOctet(bAncien));
         dialogue.exec();
+        sHexa = dialogue.Reponse();
     }
 
-    if (!NormaliseValeur(sHexa) || grd->Text() == sHexa)
+    if (!NormaliseValeur(sHexa) || HexaOctet(bAncien) == sHexa)
         return;
-
-    grd->setText(sHexa);
-    tOctets[*offset] = static_cast<std::uint8_t>(HexaEnLong(sHexa));
-    dicModifs.insert(*offset);
-    bModifie = true;
-    const int col = grd->Col();
-    const int row = grd->Row();
-    AffichePage();
-    grd->setCol(col);
-    grd->setRow(row);
-    AfficheCellule();
+    // The document tells the page view, which renders the byte changed.
+    const std::uint8_t bNouveau = static_cast<std::uint8_t>(HexaEnLong(sHexa));
+    doc.ChangeOctets(*offset, {&bNouveau, 1});
 }

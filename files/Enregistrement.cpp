@@ -29,44 +29,45 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
 // next "Enregistrer" tries the same file again.
 void Form1::Enregistre()
 {
-    if (!bModifie)
+    if (!doc.bModifie())
         return;
-    if (sFichierEnreg.isEmpty()) {
-        const QString sChoisi = DemandeChemin(cdg, sExtension);
+    if (doc.sFichierEnreg.isEmpty()) {
+        const QString sChoisi = DemandeChemin(cdg, doc.sExtension);
         // Qt stands U+FFFD for bytes that the system's encoding cannot show: the path
         // would name another file. It is not kept, so the next save asks again.
         if (sChoisi.contains(QChar::ReplacementCharacter)) {
             MontreEchec(plateforme.messages, this, sChoisi, QStringLiteral("nom de fichier non représentable"));
             return;
         }
-        sFichierEnreg = sChoisi;
+        doc.sFichierEnreg = sChoisi;
     }
     bool bIntact = false;
-    if (sFichierEnreg.isEmpty() || !AccepteEtatDuFichier(bIntact))
+    if (doc.sFichierEnreg.isEmpty() || !AccepteEtatDuFichier(bIntact))
         return;
     const ResultatEcriture resultat = EcritDocument(bIntact);
     if (!resultat.Reussi()) {
         // Once bytes were overwritten the file on disk is no longer the one known: the
         // next save writes it whole, without asking.
         if (resultat.bPeutEtreIncomplet)
-            fichierConnu.reset();
+            doc.fichierConnu.reset();
         // A save the user cancelled has left the old file whole: nothing to report.
         if (!resultat.bAnnule)
-            MontreEchec(plateforme.messages, this, sFichierEnreg,
+            MontreEchec(plateforme.messages, this, doc.sFichierEnreg,
                         resultat.bPeutEtreIncomplet ? resultat.sRaison + QStringLiteral(". Le fichier est peut-être incomplet")
                                                     : resultat.sRaison);
         return;
     }
-    fichierConnu = FichierConnu{sFichierEnreg, IdentiteActuelle(sFichierEnreg).value_or(IdentiteFichier()), true};
-    bModifie = false;
-    dicModifs.clear();
-    AffichePage();
+    // The view follows the document (view/SuitDocument.cpp).
+    doc.MarqueEnregistre(
+        FichierConnu{doc.sFichierEnreg, IdentiteActuelle(doc.sFichierEnreg).value_or(IdentiteFichier()), true});
 }
 
 // Only the file that the document read or saved is compared: another existing file
 // was confirmed in the save dialog. bIntact says that the file is that one, unchanged.
 bool Form1::AccepteEtatDuFichier(bool& bIntact)
 {
+    const std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
+    const QString& sFichierEnreg = doc.sFichierEnreg;
     if (!fichierConnu || fichierConnu->sChemin != sFichierEnreg)
         return true;
     const Changement changement = CompareIdentite(fichierConnu->identite, IdentiteActuelle(sFichierEnreg));
@@ -82,15 +83,15 @@ bool Form1::AccepteEtatDuFichier(bool& bIntact)
 // when it is written in place.
 ResultatEcriture Form1::EcritDocument(bool bIntact)
 {
-    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(sFichierEnreg).fileName()),
+    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(doc.sFichierEnreg).fileName()),
                             nDelaiProgression);
     DemandeEcriture demande;
-    demande.sChemin = sFichierEnreg;
-    demande.pOctets = tOctets.Donnees();
-    demande.nTaille = tOctets.Taille();
+    demande.sChemin = doc.sFichierEnreg;
+    demande.pOctets = doc.tOctets.Donnees();
+    demande.nTaille = doc.Taille();
     if (bIntact) {
-        demande.pIdentiteLue = &fichierConnu->identite;
-        demande.pModifs = &dicModifs;
+        demande.pIdentiteLue = &doc.fichierConnu->identite;
+        demande.pModifs = &doc.dicModifs;
     }
     demande.suivi = {progression.Suivi(), [&progression] { progression.InterditAnnulation(); }};
     return EcritFichier(demande);
@@ -98,7 +99,7 @@ ResultatEcriture Form1::EcritDocument(bool bIntact)
 
 Form1::Suite Form1::DemandeEnregistrement()
 {
-    if (!bModifie)
+    if (!doc.bModifie())
         return Suite::Continuer;
     switch (plateforme.messages.DemandeOuiNonAnnuler(this, QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                                      QStringLiteral("Byteloupe"))) {
@@ -109,5 +110,5 @@ Form1::Suite Form1::DemandeEnregistrement()
     Enregistre();
     // A Yes that did not save (a cancelled dialog or write, a failed write) keeps the
     // changes.
-    return bModifie ? Suite::Arreter : Suite::Continuer;
+    return doc.bModifie() ? Suite::Arreter : Suite::Continuer;
 }

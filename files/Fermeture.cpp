@@ -52,7 +52,7 @@ void Form1::RelieFinDeSession()
 // the program ends.
 void Form1::RepondFinDeSession(SessionDeBureau& session)
 {
-    if (bModifie && !session.allowsInteraction())
+    if (doc.bModifie() && !session.allowsInteraction())
         return;
     if (DemandeEnregistrement() == Suite::Arreter) {
         session.cancel();

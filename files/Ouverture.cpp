@@ -1,23 +1,12 @@
 #include "app/Form1.h"
 
 #include "files/LectureFichier.h"
-#include "platform/Etiquette.h"
-#include "platform/Grille.h"
-#include "platform/ListeDeroulante.h"
 #include "platform/PointeurOccupe.h"
 #include "platform/Progression.h"
-#include "view/ModelePages.h"
 
 #include <optional>
 
 namespace {
-
-// The save dialog's pattern: "*" and the title from its last ".", or "*.*" without one.
-QString ExtensionDuTitre(const QString& sTitre)
-{
-    const qsizetype p = sTitre.lastIndexOf(u'.');
-    return p < 0 ? QStringLiteral("*.*") : u'*' + sTitre.mid(p);
-}
 
 QString MessageEchecOuverture(const QString& sTitre, const QString& sRaison)
 {
@@ -48,31 +37,6 @@ void Form1::OuvreFichier()
                                              QStringLiteral("Byteloupe"));
         return;
     }
-    ChargeDocument(std::move(lecture.tOctets), sTitre);
-    fichierConnu = FichierConnu{sChemin, lecture.identite, false};
-    // The bytes read, whatever the system reports now or reported before: a file of /proc
-    // reports 0, a file written to meanwhile another length.
-    lblTaille->setCaption(QString::number(tOctets.Taille()) + QStringLiteral(" octets"));
-}
-
-void Form1::ChargeDocument(TableauOctets tNouveaux, const QString& sTitre)
-{
-    bModifie = false;
-    dicModifs.clear();
-    sFichierEnreg.clear();
-    sExtension = ExtensionDuTitre(sTitre);
-    pages->Vide();
-    lblFichier->setCaption(QString());
-    lblTaille->setCaption(QString());
-    tOctets = std::move(tNouveaux);
-    if (tOctets.Taille() > 0) {
-        // Selecting the first entry raises Click, which renders page 0 (the list box
-        // already selects it as the entries arrive).
-        pages->Remplit(tOctets.Taille());
-        cbo->setListIndex(0);
-    } else {
-        grd->setRows(1);
-        AfficheCellule();
-    }
-    lblFichier->setCaption(sTitre);
+    // The document replaced, the view follows it (view/SuitDocument.cpp).
+    doc.Charge(std::move(lecture.tOctets), sTitre, FichierConnu{sChemin, lecture.identite, false});
 }

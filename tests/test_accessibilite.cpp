@@ -233,7 +233,7 @@ void TestAccessibilite::octetModifie()
     PiloteForm2 pilote;
     pilote.Arme([](Form2& d) { d.cboHex->setText(QStringLiteral("7F")); });
     form->mnuModifier->trigger();
-    QVERIFY(form->bModifie);
+    QVERIFY(form->doc.bModifie());
 
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("7F"));
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Description), QStringLiteral("modifié"));
@@ -250,7 +250,7 @@ void TestAccessibilite::octetModifie()
     // Saved, the byte is no longer changed, and no longer said to be.
     fenetre->plateforme.fichiers.tReponses.push_back(fenetre->dossier.filePath(QStringLiteral("copie.bin")));
     form->mnuEnregistrer->trigger();
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("7F"));
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Description), QString());
 }
@@ -294,7 +294,7 @@ void TestAccessibilite::dialogueModal()
 
     // Shown without exec() the dialog is not modal, and says so.
     {
-        Form2 libre(*form);
+        Form2 libre(0x41, form->windowIcon());
         libre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&libre));
         QCOMPARE(Lu(&libre)->role(), QAccessible::Dialog);

@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/PlateformeQt.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
@@ -200,15 +201,13 @@ void TestBureauX11::entree_apresUnDialogue_nOuvrePasLaModification()
         });
         form->mnuOuvrir->trigger();
     } else if (sCommande == u"Enregistrer") {
-        form->tOctets[0] = 0x41;
-        form->dicModifs.insert(0);
-        form->bModifie = true;
+        ModifieOctet(*form, 0, 0x41);
         SurLeDialogue<QFileDialog>(form.get(), [this](QFileDialog& d) {
             Nomme(d, dossier.filePath(QStringLiteral("copie.bin")));
             EntreeRelacheePlusTard();
         });
         form->mnuEnregistrer->trigger();
-        QVERIFY(!form->bModifie);
+        QVERIFY(!form->doc.bModifie());
     } else {
         SurLeDialogue<QInputDialog>(form.get(), [](QInputDialog& d) {
             d.setTextValue(QStringLiteral("1A"));

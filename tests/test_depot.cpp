@@ -99,7 +99,7 @@ void TestDepot::unFichier_ouvertCommeParOuvrir()
     QCOMPARE(form->lblFichier->Caption(), QStringLiteral("a.bin"));
     QCOMPARE(form->lblTaille->Caption(), QStringLiteral("1000 octets"));
     QCOMPARE(form->cbo->count(), 4);
-    QCOMPARE(form->sExtension, QStringLiteral("*.bin"));
+    QCOMPARE(form->doc.sExtension, QStringLiteral("*.bin"));
     // No dialog was shown, and the next one starts in the dropped file's folder.
     PlateformeScriptee& plateforme = fenetre->plateforme;
     QVERIFY(plateforme.fichiers.tAppels.empty());
@@ -174,9 +174,7 @@ void TestDepot::modifications_laQuestionVientDAbord()
     QFETCH(bool, bOuvert);
     PlateformeScriptee& plateforme = fenetre->plateforme;
     OuvreParLeMenu(*form, plateforme, Chemin(QStringLiteral("b.txt")));
-    form->tOctets[3] = 0xEE;
-    form->dicModifs.insert(3);
-    form->bModifie = true;
+    ModifieOctet(*form, 3, 0xEE);
     form->AffichePage();
     const QStringList tAvant = EtatDuDocument(*form);
     plateforme.fichiers.tAppels.clear();
@@ -187,7 +185,7 @@ void TestDepot::modifications_laQuestionVientDAbord()
     QVERIFY(plateforme.fichiers.tAppels.empty());
     if (bOuvert) {
         QCOMPARE(form->lblFichier->Caption(), QStringLiteral("a.bin"));
-        QVERIFY(!form->bModifie);
+        QVERIFY(!form->doc.bModifie());
         return;
     }
     QCOMPARE(EtatDuDocument(*form), tAvant);

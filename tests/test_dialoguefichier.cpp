@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "platform/Grille.h"
 #include "platform/PlateformeQt.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
 
@@ -124,12 +125,10 @@ void TestDialogueFichier::enregistrement_filtreLitteral()
         QMetaObject::invokeMethod(&d, "accept");
     });
     form.mnuOuvrir->trigger();
-    QCOMPARE(form.tOctets.Taille(), 2);
+    QCOMPARE(form.doc.tOctets.Taille(), 2);
     tListes << QStringLiteral("sous.dossier");
     tListes.sort();
-    form.tOctets[0] = 'X';
-    form.dicModifs.insert(0);
-    form.bModifie = true;
+    ModifieOctet(form, 0, 'X');
 
     bool bVu = false;
     SurLeDialogue(&form, [&](QFileDialog& d) {
@@ -145,7 +144,7 @@ void TestDialogueFichier::enregistrement_filtreLitteral()
     });
     form.mnuEnregistrer->trigger();
     QVERIFY(bVu);
-    QVERIFY(form.bModifie);
+    QVERIFY(form.doc.bModifie());
 }
 
 void TestDialogueFichier::dossierDeDepart_data()
@@ -170,6 +169,8 @@ void TestDialogueFichier::dossierDeDepart()
         QVERIFY(QDir(dossier.path()).mkpath(QLatin1String(nom)));
     PlateformeScriptee plateforme;
     Form1 form(plateforme.Interfaces());
+    // None of the steps opens a file: a save has one byte of its own to write.
+    form.doc.Charge(TableauOctets::Alloue(1), QStringLiteral("f.bin"), std::nullopt);
     QStringList tVus;
     for (const QString& sEtape : tEtapes) {
         const QStringList t = sEtape.split(u' ');
@@ -180,8 +181,7 @@ void TestDialogueFichier::dossierDeDepart()
         if (t[0] == u"o") {
             form.mnuOuvrir->trigger();
         } else {
-            form.bModifie = true;
-            form.dicModifs.insert(0);
+            ModifieOctet(form, 0, 'X');
             form.mnuEnregistrer->trigger();
         }
         const QString sDepart = plateforme.fichiers.tAppels.back().demande.sDossier;

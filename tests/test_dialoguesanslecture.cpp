@@ -169,7 +169,7 @@ void TestDialogueSansLecture::procVersion_puisOuvrirRepond()
     PiloteDialogue(QStringLiteral("/proc"), QStringLiteral("version"), sDossierMontre, sTypeKmsg);
     form.mnuOuvrir->trigger();
     QVERIFY2(scriptee.messages.tErreurs.isEmpty(), qPrintable(scriptee.messages.tErreurs.join(u'\n')));
-    QCOMPARE(Octets(form.tOctets), octets);
+    QCOMPARE(Octets(form.doc.tOctets), octets);
     QCOMPARE(form.lblFichier->Caption(), QStringLiteral("version"));
     QCOMPARE(form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(octets.size()));
 
@@ -177,7 +177,7 @@ void TestDialogueSansLecture::procVersion_puisOuvrirRepond()
     form.mnuOuvrir->trigger();
     QCOMPARE(sDossierMontre, QStringLiteral("/proc"));
     QVERIFY(!sTypeKmsg.isEmpty());
-    QCOMPARE(form.tOctets.Taille(), octets.size());
+    QCOMPARE(form.doc.tOctets.Taille(), octets.size());
     QCOMPARE(form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(octets.size()));
 }
 

@@ -1203,20 +1203,20 @@ void TestEndurance::VerifiePlateforme()
 
 void TestEndurance::VerifieDocument()
 {
-    const TableauOctets& t = form->tOctets;
+    const TableauOctets& t = form->doc.tOctets;
     if (t.Taille() != m.Taille() || (m.Taille() > 0 && std::memcmp(t.Donnees(), m.octets.constData(), m.Taille()) != 0))
         Ecart(QStringLiteral("tOctets : %1 octets, autres que les %2 du modèle").arg(t.Taille()).arg(m.Taille()));
-    const bool bMemes = form->dicModifs.size() == m.modifs.size()
+    const bool bMemes = form->doc.dicModifs.size() == m.modifs.size()
         && std::all_of(m.modifs.cbegin(), m.modifs.cend(),
-                       [this](std::int32_t o) { return form->dicModifs.contains(o); });
+                       [this](std::int32_t o) { return form->doc.dicModifs.contains(o); });
     if (!bMemes)
-        Ecart(QStringLiteral("dicModifs : %1 offsets au lieu de %2").arg(form->dicModifs.size()).arg(m.modifs.size()));
-    if (form->bModifie != m.bModifie)
-        Ecart(QStringLiteral("bModifie %1").arg(form->bModifie));
-    if (form->sFichierEnreg != m.sFichierEnreg)
-        Ecart(QStringLiteral("sFichierEnreg « %1 » au lieu de « %2 »").arg(form->sFichierEnreg, m.sFichierEnreg));
-    if (form->sExtension != m.sExtension)
-        Ecart(QStringLiteral("sExtension « %1 » au lieu de « %2 »").arg(form->sExtension, m.sExtension));
+        Ecart(QStringLiteral("dicModifs : %1 offsets au lieu de %2").arg(form->doc.dicModifs.size()).arg(m.modifs.size()));
+    if (form->doc.bModifie() != m.bModifie)
+        Ecart(QStringLiteral("bModifie %1").arg(form->doc.bModifie()));
+    if (form->doc.sFichierEnreg != m.sFichierEnreg)
+        Ecart(QStringLiteral("sFichierEnreg « %1 » au lieu de « %2 »").arg(form->doc.sFichierEnreg, m.sFichierEnreg));
+    if (form->doc.sExtension != m.sExtension)
+        Ecart(QStringLiteral("sExtension « %1 » au lieu de « %2 »").arg(form->doc.sExtension, m.sExtension));
     const QString sEntree =
         m.page < 0 ? QString() : Hexa(256 * m.page, 8) + QString(20, u' ') + QString::number(m.page);
     if (form->cbo->count() != m.nPages || form->cbo->ListIndex() != m.page || form->cbo->Text() != sEntree)

@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/PlateformeQt.h"
 #include "tests/support/Boite.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/PlateformeScriptee.h"
@@ -116,9 +117,7 @@ void TestEnregistrement::Ouvre(const QString& sNom, int nTaille)
 // Changes a byte as the edit command does.
 void TestEnregistrement::Modifie(std::int32_t offset, std::uint8_t b)
 {
-    form->tOctets[offset] = b;
-    form->dicModifs.insert(offset);
-    form->bModifie = true;
+    ModifieOctet(*form, offset, b);
     form->AffichePage();
     octetsAttendus[offset] = static_cast<char>(b);
     modifs.insert(offset);
@@ -127,9 +126,9 @@ void TestEnregistrement::Modifie(std::int32_t offset, std::uint8_t b)
 // The changes are all still there and still marked.
 void TestEnregistrement::VerifieDocumentModifie()
 {
-    QVERIFY(form->bModifie);
-    QCOMPARE(form->dicModifs, modifs);
-    QCOMPARE(Octets(form->tOctets), octetsAttendus);
+    QVERIFY(form->doc.bModifie());
+    QCOMPARE(form->doc.dicModifs, modifs);
+    QCOMPARE(Octets(form->doc.tOctets), octetsAttendus);
     for (const std::int32_t o : modifs)
         QCOMPARE(form->grd->CouleurCellule(1 + o / 16, 1 + o % 16), couleurs::OctetModifie);
 }
@@ -138,8 +137,8 @@ void TestEnregistrement::VerifieDocumentModifie()
 void TestEnregistrement::VerifieEnregistre(const QString& sChemin)
 {
     QCOMPARE(LitTout(sChemin), octetsAttendus);
-    QVERIFY(!form->bModifie);
-    QVERIFY(form->dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
+    QVERIFY(form->doc.dicModifs.empty());
     for (int r = 1; r < form->grd->Rows(); ++r) {
         for (int c = 1; c <= 16 && !form->grd->TexteCellule(r, c).isEmpty(); ++c)
             QCOMPARE(form->grd->CouleurCellule(r, c), couleurs::Octet);
@@ -166,7 +165,7 @@ void TestEnregistrement::enregistrer_sansModification()
     QVERIFY(plateforme->fichiers.tAppels.empty());
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     QCOMPARE(Noms(dossier->path()), tAvant);
-    QVERIFY(form->sFichierEnreg.isEmpty());
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
 }
 
 void TestEnregistrement::premierEnregistrement_data()
@@ -217,7 +216,7 @@ void TestEnregistrement::premierEnregistrement()
     QVERIFY(appel.demande.sNomInitial.isEmpty());
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     VerifieEnregistre(sChemin);
-    QCOMPARE(form->sFichierEnreg, sChemin);
+    QCOMPARE(form->doc.sFichierEnreg, sChemin);
     QCOMPARE(form->lblFichier->Caption(), sTitre);
     QCOMPARE(form->lblTaille->Caption(), sTaille);
     if (!sCible.isEmpty())
@@ -245,7 +244,7 @@ void TestEnregistrement::dialogueAnnule_redemande()
     form->mnuEnregistrer->trigger();
     QCOMPARE(Noms(dossier->path()), tAvant);
     VerifieDocumentModifie();
-    QVERIFY(form->sFichierEnreg.isEmpty());
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     form->mnuEnregistrer->trigger();
     QCOMPARE(plateforme->fichiers.tAppels.size(), size_t(2));
@@ -290,7 +289,7 @@ void TestEnregistrement::echec()
         QCOMPARE(Droits(sChemin), mode_t(0444));
     }
     VerifieDocumentModifie();
-    QCOMPARE(form->sFichierEnreg, bCheminGarde ? sChemin : QString());
+    QCOMPARE(form->doc.sFichierEnreg, bCheminGarde ? sChemin : QString());
 
     // The next save tries the same path again without a dialog, or asks anew.
     form->mnuEnregistrer->trigger();
@@ -375,8 +374,8 @@ void TestEnregistrement::invite()
         QVERIFY(!form->isVisible());
     } else if (sOuverture == u"autre") {
         QCOMPARE(form->lblFichier->Caption(), QStringLiteral("autre.bin"));
-        QCOMPARE(form->tOctets.Taille(), 300);
-        QVERIFY(!form->bModifie);
+        QCOMPARE(form->doc.tOctets.Taille(), 300);
+        QVERIFY(!form->doc.bModifie());
     } else if (sEnregistrement == u"fait") {
         QCOMPARE(form->lblFichier->Caption(), QStringLiteral("data.bin"));
         VerifieEnregistre(sCopie);
@@ -442,12 +441,12 @@ void TestEnregistrement::finDeSession_pendantUnDialogueModal()
         QTimer::singleShot(0, &dialogue, [&] { form->RepondFinDeSession(session); });
         dialogue.exec();
         bDialogueTermine = true;
-        form->tOctets[999] = 0x42;
+        ModifieOctet(*form, 999, 0x42);
     });
     QCOMPARE(nFin, 0);
     QVERIFY(bDialogueTermine);
-    QCOMPARE(form->tOctets.Taille(), 1000);
-    QCOMPARE(form->tOctets[999], std::uint8_t(0x42));
+    QCOMPARE(form->doc.tOctets.Taille(), 1000);
+    QCOMPARE(form->doc.tOctets[999], std::uint8_t(0x42));
 }
 
 void TestEnregistrement::finDeSession_pendantLaModification()
@@ -455,7 +454,7 @@ void TestEnregistrement::finDeSession_pendantLaModification()
     // The end takes the new-value dialog down without its close command, so it hands
     // nothing back: a value left by an earlier edit must not land on this byte.
     Ouvre(QStringLiteral("data.bin"), 1000);
-    const std::uint8_t avant = form->tOctets[0];
+    const std::uint8_t avant = form->doc.tOctets[0];
     form->sHexa = QStringLiteral("99");
     SessionScriptee session;
     const int nFin = DansLaBoucle([&] {
@@ -463,9 +462,9 @@ void TestEnregistrement::finDeSession_pendantLaModification()
         form->ModifieValeur();
     });
     QCOMPARE(nFin, 0);
-    QCOMPARE(form->tOctets[0], avant);
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(!form->bModifie);
+    QCOMPARE(form->doc.tOctets[0], avant);
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
 }
 
 void TestEnregistrement::finDeSession_gestionnaireDeQt_data()

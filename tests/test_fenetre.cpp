@@ -90,11 +90,11 @@ void TestFenetre::demarrage_enTete()
 void TestFenetre::demarrage_etat()
 {
     QVERIFY(form->sHexa.isEmpty());
-    QCOMPARE(form->tOctets.Taille(), 0);
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(form->sFichierEnreg.isEmpty());
-    QVERIFY(form->sExtension.isEmpty());
-    QVERIFY(!form->bModifie);
+    QCOMPARE(form->doc.tOctets.Taille(), 0);
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
+    QVERIFY(form->doc.sExtension.isEmpty());
+    QVERIFY(!form->doc.bModifie());
     QCOMPARE(form->cbo->count(), 0);
     QVERIFY(form->cbo->Text().isEmpty());
     for (Etiquette* l : {form->lblOffset, form->lblAsc, form->lblCar, form->lblFichier, form->lblTaille})

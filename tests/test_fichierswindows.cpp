@@ -2,6 +2,7 @@
 #include "files/IdentiteFichier.h"
 #include "files/SystemeWindows.h"
 #include "platform/Etiquette.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 
@@ -65,9 +66,7 @@ void TestFichiersWindows::Ouvre(const QString& sChemin)
     fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
     fenetre->form.mnuOuvrir->trigger();
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList());
-    fenetre->form.tOctets[1000] = 0xAB;
-    fenetre->form.dicModifs.insert(1000);
-    fenetre->form.bModifie = true;
+    ModifieOctet(fenetre->form, 1000, 0xAB);
     octets[1000] = char(0xAB);
 }
 
@@ -109,7 +108,7 @@ void TestFichiersWindows::enregistre()
     autre.Ferme();
 
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList());
-    QVERIFY(!fenetre->form.bModifie);
+    QVERIFY(!fenetre->form.doc.bModifie());
     QCOMPARE(LitTout(sChemin), octets);
     const std::optional<IdentiteFichier> apres = IdentiteActuelle(sChemin);
     QVERIFY(apres);
@@ -168,7 +167,7 @@ void TestFichiersWindows::enregistre_echec()
 
     QCOMPARE(fenetre->plateforme.messages.tErreurs,
              QStringList{QStringLiteral("Impossible d'enregistrer « %1 » : %2.").arg(sNom, sRaison)});
-    QVERIFY(fenetre->form.bModifie);
+    QVERIFY(fenetre->form.doc.bModifie());
     QCOMPARE(Noms(fenetre->dossier.path()), tAvant);
     if (sCas == u"sans partage" || sCas == u"lecture seule")
         QCOMPARE(LitTout(sChemin), QByteArray("ancien"));

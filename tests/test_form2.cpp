@@ -46,6 +46,8 @@ private Q_SLOTS:
     void touchesSansEffet_data();
     void touchesSansEffet();
     void deuxOuvertures();
+    void valeurDonneeValeurRendue_data();
+    void valeurDonneeValeurRendue();
     void options_flechesCommeUnClic_data();
     void options_flechesCommeUnClic();
     void listes_texteTape_data();
@@ -260,7 +262,7 @@ void TestForm2::ouverture()
     });
     QCOMPARE(n, 1);
     QCOMPARE(form->sHexa, sHex);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
     QVERIFY(AucunForm2());
 }
 
@@ -475,6 +477,43 @@ void TestForm2::touchesSansEffet()
     QCOMPARE(n, 1);
     QVERIFY(bOuvertApres);
     QCOMPARE(form->sHexa, QStringLiteral("41"));
+}
+
+void TestForm2::valeurDonneeValeurRendue_data()
+{
+    QTest::addColumn<int>("ancien");
+    QTest::addColumn<QString>("sHexAncien");
+    QTest::addColumn<QString>("sAscAncien");
+    QTest::addColumn<int>("nouveau");
+    QTest::addColumn<QString>("sReponse");
+    QTest::newRow("00 vers FF") << 0x00 << "00" << "0" << 0xFF << "FF";
+    QTest::newRow("4F vers 0A") << 0x4F << "4F" << "79" << 0x0A << "0A";
+    QTest::newRow("inchange") << 0x80 << "80" << "128" << -1 << "80";
+}
+
+// The dialog alone, with no main window at all: the old value given, the new one
+// answered as it closes, and nothing before.
+void TestForm2::valeurDonneeValeurRendue()
+{
+    QFETCH(int, ancien);
+    QFETCH(QString, sHexAncien);
+    QFETCH(QString, sAscAncien);
+    QFETCH(int, nouveau);
+    QFETCH(QString, sReponse);
+    delete form;
+    form = nullptr;
+    const QIcon icone = IconeProgramme();
+    Form2 d(static_cast<std::uint8_t>(ancien), icone);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.windowIcon().cacheKey(), icone.cacheKey());
+    QCOMPARE(d.cboHex->Text(), sHexAncien);
+    QCOMPARE(d.cboAsc->Text(), sAscAncien);
+    if (nouveau >= 0)
+        d.cboHex->setListIndex(nouveau);
+    QVERIFY(d.Reponse().isEmpty());
+    d.close();
+    QCOMPARE(d.Reponse(), sReponse);
 }
 
 void TestForm2::deuxOuvertures()

@@ -87,14 +87,12 @@ void TestIdentite::Ouvre(const QString& sNom)
     octetsAttendus = OctetsCroissants(1000);
     QVERIFY(EcritFichier(Chemin(sNom), octetsAttendus));
     OuvreParLeMenu(*form, *plateforme, Chemin(sNom));
-    QCOMPARE(form->tOctets.Taille(), 1000);
+    QCOMPARE(form->doc.tOctets.Taille(), 1000);
 }
 
 void TestIdentite::Modifie(std::int32_t offset)
 {
-    form->tOctets[offset] = 0xAB;
-    form->dicModifs.insert(offset);
-    form->bModifie = true;
+    ModifieOctet(*form, offset, 0xAB);
     form->AffichePage();
     octetsAttendus[offset] = char(0xAB);
 }
@@ -160,11 +158,11 @@ void TestIdentite::fichierChange()
 
     QCOMPARE(plateforme->messages.tQuestions, QStringList{QStringLiteral("Byteloupe|") + sQuestion});
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
-    QCOMPARE(form->sFichierEnreg, sExt);
+    QCOMPARE(form->doc.sFichierEnreg, sExt);
     if (reponse != Reponse::Oui) {
         QCOMPARE(LitTout(sExt), ext);
         QCOMPARE(QFile::exists(sExt), sCas != u"supprimé");
-        QVERIFY(form->bModifie);
+        QVERIFY(form->doc.bModifie());
         QCOMPARE(form->grd->CouleurCellule(1, 6), couleurs::OctetModifie);
         return;
     }
@@ -172,7 +170,7 @@ void TestIdentite::fichierChange()
     QCOMPARE(LitTout(sExt), octetsAttendus);
     QCOMPARE(LitTout(sAutre), sCas == u"lien" ? octetsAttendus : QByteArray("l'autre fichier"));
     QCOMPARE(QFileInfo(sExt).isSymLink(), sCas == u"lien");
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
     // The file is known again as saved: the next save asks nothing.
     Modifie(6);
     Enregistre(sExt);
@@ -199,7 +197,7 @@ void TestIdentite::apresEnregistrement_plusDeQuestion()
     QCOMPARE(plateforme->messages.tQuestions,
              QStringList{QStringLiteral("Byteloupe|Le fichier « copie.bin » a été modifié par un autre programme depuis "
                                         "son dernier enregistrement. Voulez-vous le remplacer ?")});
-    QVERIFY(form->bModifie);
+    QVERIFY(form->doc.bModifie());
 }
 
 void TestIdentite::erreurInconnue_data()
@@ -232,14 +230,14 @@ void TestIdentite::erreurInconnue()
     nErreurFsync = 0;
 
     QCOMPARE(plateforme->messages.tErreurs, QStringList{sMessage});
-    QVERIFY(form->bModifie);
+    QVERIFY(form->doc.bModifie());
     if (!bSurPlace)
         QCOMPARE(LitTout(sExt), avant);
     // The next save writes the file whole, without asking about a change it made itself.
     Enregistre(sExt);
     QVERIFY(plateforme->messages.tQuestions.isEmpty());
     QCOMPARE(LitTout(sExt), octetsAttendus);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
 }
 
 void TestIdentite::boiteDeQt_data()

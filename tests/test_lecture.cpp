@@ -250,7 +250,7 @@ void TestLecture::panne_rienNeChange()
     FenetreDeTest fenetre;
     QVERIFY(fenetre.Prete());
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, QFileInfo(CheminEnPanne()).dir().filePath(QStringLiteral("avant.bin")));
-    QCOMPARE(fenetre.form.tOctets.Taille(), 700);
+    QCOMPARE(fenetre.form.doc.tOctets.Taille(), 700);
     const QStringList tAvant = EtatDuDocument(fenetre.form);
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, CheminEnPanne());
     QCOMPARE(fenetre.plateforme.messages.tErreurs,
@@ -285,8 +285,8 @@ void TestLecture::fichierQuiGrandit()
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, CheminEnPanne());
     QVERIFY(fenetre.plateforme.messages.tErreurs.isEmpty());
     QCOMPARE(QFileInfo(CheminEnPanne()).size(), nTaille + 500);
-    QCOMPARE(fenetre.form.tOctets.Taille(), nLus);
-    QCOMPARE(Octets(fenetre.form.tOctets), LitTout(CheminEnPanne()).left(nLus));
+    QCOMPARE(fenetre.form.doc.tOctets.Taille(), nLus);
+    QCOMPARE(Octets(fenetre.form.doc.tOctets), LitTout(CheminEnPanne()).left(nLus));
     QCOMPARE(fenetre.form.lblTaille->Caption(), QStringLiteral("%1 octets").arg(nLus));
 }
 
@@ -332,14 +332,14 @@ void TestLecture::documentRemplace_memoireRendue()
     const QString sGrand = Chemin(QStringLiteral("grand.bin"));
     QVERIFY(EcritFichier(sGrand, OctetsNumerotes(8 * nMio)));
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, sGrand);
-    const std::uint8_t* pAncien = fenetre.form.tOctets.Donnees();
+    const std::uint8_t* pAncien = fenetre.form.doc.tOctets.Donnees();
     QVERIFY(EstAlloue(pAncien));
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, Chemin(QStringLiteral("absent.bin")));
-    QCOMPARE(fenetre.form.tOctets.Donnees(), pAncien);
+    QCOMPARE(fenetre.form.doc.tOctets.Donnees(), pAncien);
     QVERIFY(EstAlloue(pAncien));
     QVERIFY(EcritFichier(Chemin(QStringLiteral("petit.bin")), OctetsNumerotes(10)));
     OuvreParLeMenu(fenetre.form, fenetre.plateforme, Chemin(QStringLiteral("petit.bin")));
-    QCOMPARE(fenetre.form.tOctets.Taille(), 10);
+    QCOMPARE(fenetre.form.doc.tOctets.Taille(), 10);
     QVERIFY(!EstAlloue(pAncien));
 }
 

@@ -101,7 +101,7 @@ int TestModification::Modifie(int ligne, int colonne, const QString& sNouveau)
 
 QByteArray TestModification::Octets() const
 {
-    return ::Octets(form->tOctets);
+    return ::Octets(form->doc.tOctets);
 }
 
 void TestModification::modifie_41en42()
@@ -125,8 +125,8 @@ void TestModification::modifie_41en42()
     QByteArray apres = avant;
     apres[nOffsetA] = 'B';
     QCOMPARE(Octets(), apres);
-    QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
-    QVERIFY(form->bModifie);
+    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
+    QVERIFY(form->doc.bModifie());
     QCOMPARE(grd->Row(), 3);
     QCOMPARE(grd->Col(), 6);
     QCOMPARE(grd->currentIndex(), grd->model()->index(2, 6));
@@ -175,7 +175,7 @@ void TestModification::modifie_ouQueCeSoit()
     QByteArray apres = avant;
     apres[offset] = static_cast<char>(sNouveau.toInt(nullptr, 16));
     QCOMPARE(Octets(), apres);
-    QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{offset}));
+    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{offset}));
     QCOMPARE(form->cbo->ListIndex(), nPage);
     QCOMPARE(grd->Rows(), nLignes);
     QCOMPARE(grd->TexteCellule(ligne, colonne), sNouveau);
@@ -203,9 +203,9 @@ void TestModification::modifie_memeOctetDeuxFois()
     QVERIFY(!Ouvre(AvecA()).isEmpty());
     QCOMPARE(Modifie(3, 6, QStringLiteral("42")), 1);
     QCOMPARE(Modifie(3, 6, sSecond), 1);
-    QCOMPARE(static_cast<int>(form->tOctets[nOffsetA]), sSecond.toInt(nullptr, 16));
-    QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
-    QVERIFY(form->bModifie);
+    QCOMPARE(static_cast<int>(form->doc.tOctets[nOffsetA]), sSecond.toInt(nullptr, 16));
+    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
+    QVERIFY(form->doc.bModifie());
     // Modified until the next save, even with its old value back.
     QCOMPARE(form->grd->TexteCellule(3, 6), sSecond);
     QCOMPARE(form->grd->CouleurCellule(3, 6), 0x80u);
@@ -247,8 +247,8 @@ void TestModification::fermeture_sansChangement()
     QCOMPARE(grd->TexteCellule(1, 17), QStringLiteral("témoin"));
     QCOMPARE(grd->CouleurCellule(3, 6), 0x808000u);
     QCOMPARE(Octets(), avant);
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(!form->bModifie);
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
     QCOMPARE(grd->Row(), 3);
     QCOMPARE(grd->Col(), 6);
     QCOMPARE(form->lblOffset->Caption(), QStringLiteral("00000025"));
@@ -307,8 +307,8 @@ void TestModification::declencheurs()
         QTest::keyRelease(grd, Qt::Key(cle), Qt::KeyboardModifiers(modificateurs));
     QCOMPARE(pilote.tTitres, QStringList{QStringLiteral("Ancienne valeur : 41")});
     QCOMPARE(grd->TexteCellule(3, 6), QStringLiteral("42"));
-    QCOMPARE(form->tOctets[nOffsetA], std::uint8_t{0x42});
-    QVERIFY(form->bModifie);
+    QCOMPARE(form->doc.tOctets[nOffsetA], std::uint8_t{0x42});
+    QVERIFY(form->doc.bModifie());
 }
 
 void TestModification::autresTouches_data()
@@ -330,7 +330,7 @@ void TestModification::autresTouches()
     pilote.Arme();
     QTest::keyClick(form->grd, Qt::Key(cle));
     QCOMPARE(pilote.nOuvertures, 0);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
 }
 
 void TestModification::sansDialogue_data()
@@ -380,8 +380,8 @@ void TestModification::sansDialogue()
     }
     QCOMPARE(pilote.nOuvertures, 0);
     QCOMPARE(Octets(), avant);
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(!form->bModifie);
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
     QCOMPARE(form->lblOffset->Caption(), sOffset);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "platform/Etiquette.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
 
@@ -48,15 +49,13 @@ void TestNoms::ouvreEtEnregistre()
     QCOMPARE(f.form.lblFichier->Caption(), sNom);
     QCOMPARE(f.form.lblTaille->Caption(), QStringLiteral("700 octets"));
 
-    f.form.tOctets[300] = 0xEE;
-    f.form.dicModifs.insert(300);
-    f.form.bModifie = true;
+    ModifieOctet(f.form, 300, 0xEE);
     octets[300] = char(0xEE);
     const QString sCible = sNomEnregistre.isEmpty() ? sChemin : f.dossier.filePath(sNomEnregistre);
     f.plateforme.fichiers.tReponses.push_back(sCible);
     f.form.mnuEnregistrer->trigger();
     QCOMPARE(f.plateforme.messages.tErreurs, QStringList());
-    QVERIFY(!f.form.bModifie);
+    QVERIFY(!f.form.doc.bModifie());
     QCOMPARE(LitTout(sCible), octets);
     // Nothing else in the folder: no file under a mangled name, no new file left over.
     QStringList tNoms{sNom};

@@ -132,9 +132,8 @@ void TestOuverture::PrepareDocumentModifie()
     Ouvre(Chemin(QStringLiteral("notes.txt")));
     form->cbo->setListIndex(2);
     CliqueCellule(form->grd, 3, 7);
-    form->dicModifs = {0x226, 0x10};
-    form->bModifie = true;
-    form->sFichierEnreg = Chemin(QStringLiteral("copie.txt"));
+    MarqueOctets(*form, {0x226, 0x10}, Document::Marque::Modifie);
+    form->doc.sFichierEnreg = Chemin(QStringLiteral("copie.txt"));
     form->AffichePage();
     CliqueCellule(form->grd, 3, 7);
     QCOMPARE(form->lblOffset->Caption(), QStringLiteral("00000226"));
@@ -163,7 +162,7 @@ void TestOuverture::fichierDe1000Octets()
     QCOMPARE(appel.demande.nFlags, 0x80006);
     QVERIFY(appel.demande.sNomInitial.isEmpty());
 
-    QCOMPARE(Octets(form->tOctets), octets);
+    QCOMPARE(Octets(form->doc.tOctets), octets);
     QCOMPARE(form->cbo->count(), 4);
     QCOMPARE(form->cbo->itemText(3), QStringLiteral("00000300                    3"));
     QCOMPARE(form->cbo->ListIndex(), 0);
@@ -173,10 +172,10 @@ void TestOuverture::fichierDe1000Octets()
     QCOMPARE(form->lblOffset->Caption(), QStringLiteral("00000000"));
     QCOMPARE(form->lblFichier->Caption(), QStringLiteral("notes.txt"));
     QCOMPARE(form->lblTaille->Caption(), QStringLiteral("1000 octets"));
-    QCOMPARE(form->sExtension, QStringLiteral("*.txt"));
-    QVERIFY(form->sFichierEnreg.isEmpty());
-    QVERIFY(!form->bModifie);
-    QVERIFY(form->dicModifs.empty());
+    QCOMPARE(form->doc.sExtension, QStringLiteral("*.txt"));
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
+    QVERIFY(!form->doc.bModifie());
+    QVERIFY(form->doc.dicModifs.empty());
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     // Page 0 rendered once, under the busy pointer, which is gone afterwards.
     QCOMPARE(tPointeurs, QList<Qt::CursorShape>{Qt::WaitCursor});
@@ -213,7 +212,7 @@ void TestOuverture::extension()
     QVERIFY(QDir().mkpath(QFileInfo(sChemin).path()));
     QVERIFY(EcritFichier(sChemin, "x"));
     Ouvre(sChemin);
-    QCOMPARE(form->sExtension, sExtension);
+    QCOMPARE(form->doc.sExtension, sExtension);
     QCOMPARE(form->lblFichier->Caption(), sTitre);
     QCOMPARE(form->lblTaille->Caption(), QStringLiteral("1 octets"));
 }
@@ -245,8 +244,8 @@ void TestOuverture::memeFichier_relu()
     QVERIFY(EcritFichier(sChemin, QByteArray(600, '\xAA')));
     QSignalSpy clics(form->cbo, &ListeDeroulante::Click);
     Ouvre(sChemin);
-    QCOMPARE(form->tOctets.Taille(), 600);
-    QCOMPARE(form->tOctets[599], 0xAA);
+    QCOMPARE(form->doc.tOctets.Taille(), 600);
+    QCOMPARE(form->doc.tOctets[599], 0xAA);
     QCOMPARE(form->cbo->count(), 3);
     QCOMPARE(form->cbo->ListIndex(), 0);
     QCOMPARE(clics.count(), 1);
@@ -257,9 +256,9 @@ void TestOuverture::memeFichier_relu()
     QCOMPARE(form->lblAsc->Caption(), QStringLiteral("170"));
     QCOMPARE(form->lblAsc->ForeColor(), couleurs::Octet);
     QCOMPARE(form->lblTaille->Caption(), QStringLiteral("600 octets"));
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(!form->bModifie);
-    QVERIFY(form->sFichierEnreg.isEmpty());
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
 }
 
 void TestOuverture::fichierVide_documentVide_data()
@@ -278,11 +277,11 @@ void TestOuverture::fichierVide_documentVide()
     const QString sVide = Chemin(QStringLiteral("vide.dat"));
     QVERIFY(EcritFichier(sVide, QByteArray()));
     Ouvre(sVide);
-    QCOMPARE(form->tOctets.Taille(), 0);
-    QVERIFY(form->dicModifs.empty());
-    QVERIFY(!form->bModifie);
-    QVERIFY(form->sFichierEnreg.isEmpty());
-    QCOMPARE(form->sExtension, QStringLiteral("*.dat"));
+    QCOMPARE(form->doc.tOctets.Taille(), 0);
+    QVERIFY(form->doc.dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
+    QVERIFY(form->doc.sFichierEnreg.isEmpty());
+    QCOMPARE(form->doc.sExtension, QStringLiteral("*.dat"));
     QCOMPARE(form->cbo->count(), 0);
     QCOMPARE(form->cbo->ListIndex(), -1);
     QVERIFY(form->cbo->Text().isEmpty());
@@ -361,10 +360,10 @@ void TestOuverture::fichierIllisible_rienNeChange()
     // The next file opens normally.
     QVERIFY(EcritFichier(Chemin(QStringLiteral("suite.bin")), OctetsCroissants(20)));
     Ouvre(Chemin(QStringLiteral("suite.bin")));
-    QCOMPARE(form->tOctets.Taille(), 20);
+    QCOMPARE(form->doc.tOctets.Taille(), 20);
     QCOMPARE(form->cbo->count(), 1);
     QCOMPARE(form->lblFichier->Caption(), QStringLiteral("suite.bin"));
-    QVERIFY(form->dicModifs.empty());
+    QVERIFY(form->doc.dicModifs.empty());
 }
 
 // Opens the path and checks that nothing changed but the error box, which names the
@@ -439,7 +438,7 @@ void TestOuverture::fichierDe2Gio_moins1()
     }
     Ouvre(sChemin);
     QVERIFY2(plateforme->messages.tErreurs.isEmpty(), qPrintable(plateforme->messages.tErreurs.join(u'\n')));
-    QCOMPARE(form->tOctets.Taille(), 2147483647);
+    QCOMPARE(form->doc.tOctets.Taille(), 2147483647);
     QCOMPARE(form->lblTaille->Caption(), QStringLiteral("2147483647 octets"));
     QCOMPARE(form->cbo->count(), 8388608);
     QCOMPARE(form->cbo->itemText(8388607), QStringLiteral("7FFFFF00                    8388607"));

@@ -105,7 +105,7 @@ void TestPageVue::Ouvre(const QByteArray& octets)
     const QString sChemin = dossier->filePath(QStringLiteral("page.bin"));
     QVERIFY(EcritFichier(sChemin, octets));
     OuvreParLeMenu(*form, *plateforme, sChemin);
-    QCOMPARE(form->tOctets.Taille(), octets.size());
+    QCOMPARE(form->doc.tOctets.Taille(), octets.size());
 }
 
 void TestPageVue::VerifieLabels(const QString& sOffset, const QString& sAsc, const QString& sCar)
@@ -201,7 +201,7 @@ void TestPageVue::octetsModifies_enRouge()
     Ouvre(OctetsCroissants(300));
     form->cbo->setListIndex(1);
     // Offsets of the other page are recorded too: they must not colour this one.
-    form->dicModifs = {0x2A, 0x12C - 3, 0x101};
+    MarqueOctets(*form, {0x2A, 0x12C - 3, 0x101}, Document::Marque::Modifie);
     form->AffichePage();
     for (int c = 1; c <= 16; ++c) {
         const bool bModifie = c == 2;
@@ -216,7 +216,7 @@ void TestPageVue::octetsModifies_enRouge()
     QCOMPARE(form->lblOffset->ForeColor(), couleurs::Offset);
     CliqueCellule(form->grd, 1, 3);
     QCOMPARE(form->lblAsc->ForeColor(), couleurs::Octet);
-    form->dicModifs.clear();
+    MarqueOctets(*form, {0x2A, 0x12C - 3, 0x101}, Document::Marque::Intact);
     form->AffichePage();
     QCOMPARE(form->grd->CouleurCellule(1, 2), couleurs::Octet);
     QCOMPARE(form->grd->CouleurCellule(3, 10), couleurs::Octet);

@@ -140,9 +140,7 @@ QString TestProgression::Ouvre(const QString& sNom, int nTaille)
 
 void TestProgression::Modifie(std::int32_t offset)
 {
-    form->tOctets[offset] = 0xAB;
-    form->dicModifs.insert(offset);
-    form->bModifie = true;
+    ModifieOctet(*form, offset, 0xAB);
     form->AffichePage();
     octetsAttendus[offset] = char(0xAB);
 }
@@ -150,9 +148,9 @@ void TestProgression::Modifie(std::int32_t offset)
 void TestProgression::VerifieDocumentModifie(const QString& sTitre)
 {
     QCOMPARE(form->lblFichier->Caption(), sTitre);
-    QVERIFY(form->bModifie);
-    QCOMPARE(form->dicModifs, (std::unordered_set<std::int32_t>{5}));
-    QCOMPARE(Octets(form->tOctets), octetsAttendus);
+    QVERIFY(form->doc.bModifie());
+    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{5}));
+    QCOMPARE(Octets(form->doc.tOctets), octetsAttendus);
     QCOMPARE(form->grd->CouleurCellule(1, 6), couleurs::OctetModifie);
 }
 
@@ -248,7 +246,7 @@ void TestProgression::enregistrementAnnule_ancienFichierIntact()
     form->mnuEnregistrer->trigger();
     QCOMPARE(plateforme->fichiers.tAppels.size(), size_t(2));
     QCOMPARE(LitTout(sChemin), octetsAttendus);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
 }
 
 void TestProgression::enregistrementAnnuleApresOui_arrete_data()
@@ -293,7 +291,7 @@ void TestProgression::sansAnnulation_toutSeFait()
     pilote->Arme(false);
     QVERIFY(!Ouvre(QStringLiteral("gros.bin"), nGrand).isEmpty());
     VerifieDialogue(QStringLiteral("Lecture de « gros.bin »…"));
-    QCOMPARE(Octets(form->tOctets), octetsAttendus);
+    QCOMPARE(Octets(form->doc.tOctets), octetsAttendus);
     QCOMPARE(form->cbo->count(), nGrand / 256);
 
     Modifie(5);
@@ -304,8 +302,8 @@ void TestProgression::sansAnnulation_toutSeFait()
     form->mnuEnregistrer->trigger();
     VerifieDialogue(QStringLiteral("Enregistrement de « copie.bin »…"));
     QCOMPARE(LitTout(sCopie), octetsAttendus);
-    QVERIFY(!form->bModifie);
-    QVERIFY(form->dicModifs.empty());
+    QVERIFY(!form->doc.bModifie());
+    QVERIFY(form->doc.dicModifs.empty());
 }
 
 void TestProgression::surPlace_sansAnnuler()
@@ -336,7 +334,7 @@ void TestProgression::surPlace_sansAnnuler()
     QVERIFY(plateforme->messages.tErreurs.isEmpty());
     QCOMPARE(LitTout(sOuvert), octetsAttendus);
     QCOMPARE(LitTout(sAutreNom), octetsAttendus);
-    QVERIFY(!form->bModifie);
+    QVERIFY(!form->doc.bModifie());
 }
 
 void TestProgression::petitFichier_sansDialogue()

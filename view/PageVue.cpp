@@ -23,10 +23,11 @@ void MarqueOctet(Grille* grd, bool bModifie)
 
 void Form1::AffichePage()
 {
-    const std::int32_t k = NumeroPage(cbo->Text());
+    const std::int32_t k = nPage;
     // With no page selected (no file yet, or an empty one) there is no page to render.
     if (k < 0)
         return;
+    const TableauOctets& tOctets = doc.tOctets;
     const std::int32_t L = tOctets.Taille();
     const std::int32_t debut = k * nOctetsParPage;
     const std::int32_t dernier = std::min<std::int32_t>(nOctetsParPage - 1, (L - 1) - debut);
@@ -49,7 +50,7 @@ void Form1::AffichePage()
             grd->setCol(grd->Col() + 1);
             sCaracteres[i - o] = CarAffiche(b);
             grd->setText(HexaOctet(b));
-            MarqueOctet(grd, dicModifs.contains(i));
+            MarqueOctet(grd, doc.dicModifs.contains(i));
         }
         grd->setCol(nColonneCaracteres);
         grd->setText(sCaracteres);
@@ -62,12 +63,15 @@ void Form1::AffichePage()
 
 std::optional<std::int32_t> Form1::OffsetCellule() const
 {
-    const QString sTexte = grd->Text();
+    const int r = grd->Row();
     const int c = grd->Col();
-    const std::int32_t k = NumeroPage(cbo->Text());
-    if (sTexte.isEmpty() || !EstColonneOctet(c) || k < 0)
+    if (nPage < 0 || r < 1 || !EstColonneOctet(c))
         return std::nullopt;
-    return OffsetDeCellule(k, grd->Row(), c);
+    // The cells after the last byte of the last page are empty.
+    const std::int32_t offset = OffsetDeCellule(nPage, r, c);
+    if (offset >= doc.Taille())
+        return std::nullopt;
+    return offset;
 }
 
 void Form1::AfficheCellule()
@@ -77,11 +81,18 @@ void Form1::AfficheCellule()
         lblOffset->setCaption(QString());
         lblAsc->setCaption(QString());
         lblCar->setCaption(QString());
-        return;
+    } else {
+        const std::uint8_t b = doc.tOctets[*offset];
+        const std::uint32_t couleur = doc.dicModifs.contains(*offset) ? couleurs::OctetModifie : couleurs::Octet;
+        lblOffset->setCaption(HexaFixe(*offset, 8));
+        lblAsc->setCaption(QString::number(b));
+        lblCar->setCaption(DonneCar(b));
+        lblAsc->setForeColor(couleur);
+        lblCar->setForeColor(couleur);
     }
-    lblOffset->setCaption(HexaFixe(*offset, 8));
-    lblAsc->setCaption(QString::number(HexaEnLong(grd->Text())));
-    lblCar->setCaption(DonneCar(static_cast<std::uint8_t>(lblAsc->Caption().toInt())));
-    lblAsc->setForeColor(grd->CellForeColor());
-    lblCar->setForeColor(grd->CellForeColor());
+    const std::int32_t nOffset = offset.value_or(-1);
+    if (!bCelluleEnRoute && nOffset != nOffsetSignale) {
+        nOffsetSignale = nOffset;
+        Q_EMIT CelluleChangee(nOffset);
+    }
 }

@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
     PiloteForm2 pilote;
     pilote.Arme([](Form2& d) { d.cboHex->setText(QStringLiteral("2A")); });
     form.mnuModifier->trigger();
-    if (!form.bModifie)
+    if (!form.doc.bModifie())
         return 4;
 
     QSocketNotifier ordres(0, QSocketNotifier::Read);

@@ -17,6 +17,19 @@ void OuvreParLeMenu(Form1& form, PlateformeScriptee& plateforme, const QString& 
     form.mnuOuvrir->trigger();
 }
 
+void ModifieOctet(Form1& form, std::int32_t offset, std::uint8_t b)
+{
+    form.doc.ChangeOctets(offset, {&b, 1});
+}
+
+void MarqueOctets(Form1& form, std::initializer_list<std::int32_t> tOffsets, Document::Marque marque)
+{
+    for (const std::int32_t o : tOffsets) {
+        const std::uint8_t b = form.doc.tOctets[o];
+        form.doc.ChangeOctets(o, {&b, 1}, marque);
+    }
+}
+
 void CliqueCellule(Grille* grd, int ligne, int colonne)
 {
     const QModelIndex i = grd->model()->index(ligne - 1, colonne);

@@ -24,22 +24,22 @@ bool FenetreDeTest::Prete()
 
 QStringList EtatDuDocument(const Form1& form)
 {
-    const TableauOctets& t = form.tOctets;
+    const TableauOctets& t = form.doc.tOctets;
     const QByteArray octets = Octets(t);
     QStringList tLignes{
         QStringLiteral("tOctets %1 %2 %3")
             .arg(reinterpret_cast<quintptr>(t.Donnees()))
             .arg(t.Taille())
             .arg(QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha1).toHex()))};
-    std::vector<std::int32_t> tModifs(form.dicModifs.begin(), form.dicModifs.end());
+    std::vector<std::int32_t> tModifs(form.doc.dicModifs.begin(), form.doc.dicModifs.end());
     std::sort(tModifs.begin(), tModifs.end());
     QStringList tOffsets;
     for (const std::int32_t o : tModifs)
         tOffsets << QString::number(o);
     tLignes << QStringLiteral("dicModifs ") + tOffsets.join(u' ')
-            << QStringLiteral("bModifie %1").arg(form.bModifie)
-            << QStringLiteral("sFichierEnreg ") + form.sFichierEnreg
-            << QStringLiteral("sExtension ") + form.sExtension
+            << QStringLiteral("bModifie %1").arg(form.doc.bModifie())
+            << QStringLiteral("sFichierEnreg ") + form.doc.sFichierEnreg
+            << QStringLiteral("sExtension ") + form.doc.sExtension
             << QStringLiteral("cbo %1 %2 %3").arg(form.cbo->count()).arg(form.cbo->ListIndex()).arg(form.cbo->Text())
             << QStringLiteral("grd %1 %2 %3").arg(form.grd->Rows()).arg(form.grd->Row()).arg(form.grd->Col());
     for (int r = 0; r < form.grd->Rows(); ++r) {
