@@ -8,6 +8,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "find/CommandesRecherche.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
@@ -193,6 +194,7 @@ void Form1::ConstruitMenuGrille()
     // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
     mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
                       [this] { return OffsetCellule().has_value(); });
+    AjouteCommandesRecherche(*this);
 }
 
 void Form1::FixeTailleEtCentre()
