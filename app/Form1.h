@@ -140,8 +140,9 @@ private:
     void ChoisitPage();
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
-    bool AccepteEtatDuFichier(bool& bIntact);
-    ResultatEcriture EcritDocument(bool bIntact);
+    // vue is what the path leads to as the save begins.
+    bool AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact);
+    ResultatEcriture EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue);
 
     Plateforme plateforme;
     // The page that the grid shows: the page list's selected entry, -1 with none.

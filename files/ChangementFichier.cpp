@@ -1,13 +1,28 @@
 #include "files/ChangementFichier.h"
 
-Changement CompareIdentite(const IdentiteFichier& connue, const std::optional<IdentiteFichier>& actuelle)
+#include <QFileInfo>
+
+std::optional<Emplacement> EmplacementDe(const QString& sChemin)
 {
-    if (!actuelle)
-        return Changement::Disparu;
-    if (actuelle->nVolume != connue.nVolume || actuelle->nIndex != connue.nIndex || actuelle->bLien != connue.bLien
-        || actuelle->sLien != connue.sLien)
-        return Changement::Remplace;
-    return *actuelle == connue ? Changement::Aucun : Changement::Modifie;
+    const QFileInfo info(sChemin);
+    const std::optional<IdentiteFichier> dossier = IdentiteActuelle(info.path());
+    if (!dossier)
+        return std::nullopt;
+    return Emplacement{dossier->nVolume, dossier->nIndex, info.fileName()};
+}
+
+FichierConnu ConnaitFichier(const QString& sChemin, const IdentiteFichier& identite, bool bEnregistre)
+{
+    return FichierConnu{sChemin, identite, EmplacementDe(sChemin), bEnregistre};
+}
+
+bool DesigneLeFichierConnu(const FichierConnu& connu, const QString& sChemin,
+                           const std::optional<IdentiteFichier>& actuelle)
+{
+    if (actuelle && actuelle->nVolume == connu.identite.nVolume && actuelle->nIndex == connu.identite.nIndex)
+        return true;
+    const std::optional<Emplacement> emplacement = EmplacementDe(sChemin);
+    return emplacement && emplacement == connu.emplacement;
 }
 
 QString QuestionChangement(Changement changement, const QString& sNom, bool bDepuisEnregistrement)

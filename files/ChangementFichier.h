@@ -6,23 +6,35 @@
 
 #include <optional>
 
+// Where a path puts a file: its folder, as the system resolves it, and its last name.
+struct Emplacement
+{
+    quint64 nVolume = 0;
+    quint64 nIndex = 0;
+    QString sNom;
+
+    friend bool operator==(const Emplacement&, const Emplacement&) = default;
+};
+
+// Nothing when the folder cannot be reached.
+std::optional<Emplacement> EmplacementDe(const QString& sChemin);
+
 // The file that the document last read or saved, as it was then.
 struct FichierConnu
 {
-    QString sChemin;
+    QString sChemin; // as the user chose it, for nothing but display
     IdentiteFichier identite;
+    std::optional<Emplacement> emplacement;
     bool bEnregistre = false; // saved by the document, rather than read
 };
 
-// How the file that a path leads to now differs from the one the document recorded.
-enum class Changement {
-    Aucun,    // the same file, unchanged
-    Modifie,  // the same file, written since (another size or time of last write)
-    Remplace, // another file, or a link added, removed or led elsewhere
-    Disparu,  // the path leads to no file
-};
+FichierConnu ConnaitFichier(const QString& sChemin, const IdentiteFichier& identite, bool bEnregistre);
 
-Changement CompareIdentite(const IdentiteFichier& connue, const std::optional<IdentiteFichier>& actuelle);
+// Whether sChemin, however spelt, names the known file: it leads to that very file now
+// (actuelle is what it leads to), or it is the place the file was at, where another
+// file may have taken its name.
+bool DesigneLeFichierConnu(const FichierConnu& connu, const QString& sChemin,
+                           const std::optional<IdentiteFichier>& actuelle);
 
 // The question put before a save over a file that changed, about the file named sNom;
 // bDepuisEnregistrement when the document last saved it rather than read it.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr qint64 nTaillePage = 4096;
-
 // A value the system hands out by size: asked for its size, then read; asked again
 // should it have grown in between. Empty when there is none.
 template <typename Lecture>
@@ -61,29 +59,6 @@ void DonneAttributs(int fdNouveau, int fdAncien, FaitsEcriture& faits)
     }
 }
 
-bool QueDesZeros(const std::uint8_t* p, qint64 n)
-{
-    return n > 0 && p[0] == 0 && std::memcmp(p, p + 1, static_cast<size_t>(n - 1)) == 0;
-}
-
-// The bytes of one block written, its pages of zeros skipped; 0 or the error. The
-// block starts on a page, so its pages are the file's.
-int EcritBlocCreux(int fd, const std::uint8_t* pOctets, qint64 nDebut, qint64 nFin)
-{
-    qint64 nAEcrire = nDebut; // the first byte not yet written nor skipped
-    for (qint64 o = nDebut; o < nFin; o += nTaillePage) {
-        const qint64 n = std::min(nTaillePage, nFin - o);
-        if (!QueDesZeros(pOctets + o, n))
-            continue;
-        if (o > nAEcrire) {
-            if (const int nErreur = EcritA(fd, pOctets + nAEcrire, o - nAEcrire, nAEcrire))
-                return nErreur;
-        }
-        nAEcrire = o + n;
-    }
-    return nFin > nAEcrire ? EcritA(fd, pOctets + nAEcrire, nFin - nAEcrire, nAEcrire) : 0;
-}
-
 } // namespace
 
 void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, FaitsEcriture& faits)
@@ -96,18 +71,4 @@ void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, 
     struct stat nouveau;
     faits.bDroitsDonnes = ::fchmod(fdNouveau, droits) == 0 && ::fstat(fdNouveau, &nouveau) == 0
         && (nouveau.st_mode & 07777) == droits && nouveau.st_uid == ancien.st_uid && nouveau.st_gid == ancien.st_gid;
-}
-
-int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi)
-{
-    for (qint64 nEcrits = 0; nEcrits < nTaille;) {
-        const qint64 nBloc = std::min(nTailleBlocEcriture, nTaille - nEcrits);
-        if (const int nErreur = EcritBlocCreux(fd, pOctets, nEcrits, nEcrits + nBloc))
-            return nErreur;
-        PousseVersLeDisque(fd, nEcrits, nBloc);
-        nEcrits += nBloc;
-        if (suivi.avance && !suivi.avance(nEcrits, nTaille))
-            return ECANCELED;
-    }
-    return ::ftruncate(fd, nTaille) == 0 ? 0 : errno;
 }

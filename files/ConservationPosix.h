@@ -14,9 +14,3 @@
 // that did not come along would leave the group bits at its mask, wider or narrower
 // than the list allowed.
 void DonneCeQuiEstGarde(int fdNouveau, int fdAncien, const struct stat& ancien, FaitsEcriture& faits);
-
-// Writes nTaille bytes from pOctets to a new, empty file, leaving a hole wherever an
-// aligned block of 4 KiB holds only zeros, then sets the length: a sparse document
-// stays sparse. Reports after each block of nTailleBlocEcriture; a false answer cancels.
-// Returns 0, or the error; ECANCELED when cancelled.
-int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi);

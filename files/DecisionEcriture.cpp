@@ -2,7 +2,10 @@
 
 #include <utility>
 
-Decision DecideEcriture(const FaitsEcriture& f)
+namespace {
+
+// Why a rename cannot keep everything, or nothing.
+const char* RaisonSurPlace(const FaitsEcriture& f)
 {
     const std::pair<bool, const char*> tInterdits[] = {
         {!f.bFichierOrdinaire, "ce n'est pas un fichier ordinaire"},
@@ -19,7 +22,36 @@ Decision DecideEcriture(const FaitsEcriture& f)
     };
     for (const auto& [bInterdit, sRaison] : tInterdits) {
         if (bInterdit)
-            return {Maniere::SurPlace, QString::fromUtf8(sRaison)};
+            return sRaison;
     }
-    return {Maniere::Renommage, QStringLiteral("un nouveau fichier peut tout garder de l'ancien")};
+    return nullptr;
+}
+
+// Why the whole file is written in place, or nothing when only the changed bytes need be.
+const char* RaisonToutEcrire(const FaitsEcriture& f)
+{
+    const std::pair<bool, const char*> tEmpechements[] = {
+        {!f.bLectureConnue, "rien n'est connu de la lecture"},
+        {!f.bIntact, "le fichier a changé depuis la lecture"},
+        {!f.bIdentiteSure, "l'identité du fichier est incertaine"},
+        {!f.bMemeTaille, "la longueur a changé"},
+    };
+    for (const auto& [bEmpeche, sRaison] : tEmpechements) {
+        if (bEmpeche)
+            return sRaison;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Decision DecideEcriture(const FaitsEcriture& f)
+{
+    const char* sSurPlace = RaisonSurPlace(f);
+    if (!sSurPlace)
+        return {Maniere::Renommage, QStringLiteral("un nouveau fichier peut tout garder de l'ancien")};
+    const QString sRaison = QString::fromUtf8(sSurPlace);
+    if (const char* sTout = RaisonToutEcrire(f))
+        return {Maniere::SurPlace, sRaison + QStringLiteral(" ; tout est écrit : ") + QString::fromUtf8(sTout)};
+    return {Maniere::Modifications, sRaison + QStringLiteral(" ; seuls les octets modifiés sont écrits")};
 }

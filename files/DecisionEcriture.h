@@ -22,17 +22,30 @@ struct FaitsEcriture
     bool bAclDonnee = true;        // …its access control list
     bool bAttributsDonnes = true;  // …every other extended attribute
     bool bRenommagePermis = true;  // the folder took the new file under the old name
+
+    // In place, only the changed bytes are written when all of these hold.
+    bool bLectureConnue = false; // the document told what it read and what changed since
+    bool bIntact = false;        // the file is the one read or last saved, unchanged
+    bool bIdentiteSure = false;  // …by an identity that could not miss a rewrite
+    bool bMemeTaille = false;    // …and it has the document's length
 };
 
-enum class Maniere { Renommage, SurPlace };
+enum class Maniere {
+    Renommage,     // a new file renamed over the old one
+    SurPlace,      // the old file rewritten whole
+    Modifications, // only the changed bytes written into the old file
+};
 
 struct Decision
 {
-    Maniere maniere;
+    Maniere maniere = Maniere::Renommage;
     QString sRaison; // why, in a few French words, for the reader of a trace or test
 };
 
 // Rename a new file over the old one only when that keeps everything the old file was
 // (its one name, its owner, permissions and attributes) and the folder lets it happen;
-// else write in place. The first fact that forbids the rename is the reason.
+// else write in place: only the changed bytes when the file is surely the one the
+// document read or saved, unchanged, else the whole file. The first fact that forbids
+// the rename is the reason, followed in place by why only the changed bytes were or
+// were not written.
 Decision DecideEcriture(const FaitsEcriture& faits);

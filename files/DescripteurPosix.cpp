@@ -1,5 +1,6 @@
 #include "files/DescripteurPosix.h"
 
+#include "files/IdentiteFichierPosix.h"
 #include "files/RaisonSysteme.h"
 
 #include <cerrno>
@@ -60,4 +61,21 @@ QByteArray DossierDe(const QByteArray& sChemin)
 QByteArray NomDe(const QByteArray& sChemin)
 {
     return sChemin.mid(sChemin.lastIndexOf('/') + 1);
+}
+
+bool MemeFichier(const struct stat& a, const struct stat& b)
+{
+    return EstLeMemeFichier(CompareFichiers(IdentiteDe(a), IdentiteDe(b)));
+}
+
+ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande)
+{
+    const std::optional<IdentiteFichier> ecrite = IdentiteEcrite(fd, demande.sChemin);
+    if (!ecrite)
+        return EchecSysteme(errno, true);
+    if (ecrite->nTaille != demande.nTaille)
+        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
+    ResultatEcriture resultat;
+    resultat.identite = *ecrite;
+    return resultat;
 }

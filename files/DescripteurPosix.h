@@ -37,11 +37,14 @@ int EcritA(int fd, const std::uint8_t* p, qint64 n, qint64 nPosition, qint64* pF
 constexpr qint64 nBlocsEnVol = 4;
 void PousseVersLeDisque(int fd, qint64 nDebut, qint64 nBloc);
 
-// The two descriptions are of one file: same device, same inode.
-inline bool MemeFichier(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+// The two descriptions are of one file, changed or not (CompareIdentite).
+bool MemeFichier(const struct stat& a, const struct stat& b);
+
+// The end of every save: the file written, as its descriptor fd describes it after the
+// last write, must have the document's length; the result then carries its identity.
+// Anything else (another program cut or lengthened it meanwhile) is a failure that may
+// have left the file incomplete.
+ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande);
 
 ResultatEcriture EchecSysteme(int nErreur, bool bPeutEtreIncomplet = false);
 

@@ -17,12 +17,32 @@ ResultatEcriture Annulation()
     return resultat;
 }
 
-bool IntactDepuisLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande)
+void NoteLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande, FaitsEcriture& faits)
 {
     const IdentiteFichier* lue = demande.pIdentiteLue;
-    return lue && demande.pModifs && lue->nVolume == ouvert.nVolume && lue->nIndex == ouvert.nIndex
-        && lue->nTaille == ouvert.nTaille && lue->nModification == ouvert.nModification
-        && ouvert.nTaille == demande.nTaille;
+    faits.bLectureConnue = lue && demande.pModifs;
+    if (!faits.bLectureConnue)
+        return;
+    faits.bIntact = CompareFichiers(*lue, ouvert) == Changement::Aucun;
+    faits.bIdentiteSure = !lue->bIncertaine;
+    faits.bMemeTaille = ouvert.nTaille == demande.nTaille;
+}
+
+Changement DernierRegard(const DemandeEcriture& demande)
+{
+    if (!demande.bDernierRegard)
+        return Changement::Aucun;
+    const std::optional<IdentiteFichier> actuelle = IdentiteActuelle(demande.sChemin);
+    if (!demande.vue)
+        return actuelle ? Changement::Remplace : Changement::Aucun;
+    return CompareIdentite(*demande.vue, actuelle);
+}
+
+ResultatEcriture Change(Changement changement)
+{
+    ResultatEcriture resultat = Echec(QStringLiteral("le fichier a changé pendant l'enregistrement"));
+    resultat.changement = changement;
+    return resultat;
 }
 
 void RetireAnnulation(const DemandeEcriture& demande)

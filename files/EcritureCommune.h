@@ -15,9 +15,17 @@ ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
 // The user cancelled: the file is as it was.
 ResultatEcriture Annulation();
 
-// The open file is the one the document's bytes came from, unchanged since: same file,
-// same length, same time of last write. How a link led to it does not matter here.
-bool IntactDepuisLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande);
+// What the decision needs of the open file, as compared with the one the document's
+// bytes came from (the one comparison, CompareIdentite). How a link led to it does not
+// matter here.
+void NoteLecture(const IdentiteFichier& ouvert, const DemandeEcriture& demande, FaitsEcriture& faits);
+
+// The last look: how what the request's path leads to now differs from what it led to
+// when the save was decided; Aucun when the request asks for no last look.
+Changement DernierRegard(const DemandeEcriture& demande);
+
+// The save stopped by a change that the last look found, nothing written.
+ResultatEcriture Change(Changement changement);
 
 // From now on the save cannot be cancelled: the offer to cancel goes.
 void RetireAnnulation(const DemandeEcriture& demande);

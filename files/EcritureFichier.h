@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/DecisionEcriture.h"
 #include "files/IdentiteFichier.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 
 // What the writer tells of its progress.
@@ -25,7 +27,7 @@ struct DemandeEcriture
 {
     // The file to write, created when it does not exist; a symbolic link is followed by
     // the system and its target written, the link kept. It must be a path the system
-    // can represent (no U+FFFD standing for a byte).
+    // can represent (see NomRepresentable).
     QString sChemin;
     // The whole new content: nTaille bytes from pOctets.
     const std::uint8_t* pOctets = nullptr;
@@ -33,9 +35,16 @@ struct DemandeEcriture
     // The file that the bytes came from, as it was read or last saved, with the offsets
     // changed since (the document's record of changes). When the file at sChemin is
     // still that file, unchanged, a save in place writes only the changed bytes; any
-    // other file is written whole. Null pointers: nothing is known, write whole.
+    // other file is written whole, and so is a file whose identity is unsure (see
+    // IdentiteFichier::bIncertaine). Null pointers: nothing is known, write whole.
     const IdentiteFichier* pIdentiteLue = nullptr;
     const std::unordered_set<std::int32_t>* pModifs = nullptr;
+    // With bDernierRegard, what sChemin led to when the save was decided (nothing: no
+    // file): just before the new file takes the name, or before the first byte of the
+    // file is written in place, the file is looked at again, and any change stops the
+    // save with nothing written.
+    bool bDernierRegard = false;
+    std::optional<IdentiteFichier> vue;
     SuiviEcriture suivi;
 };
 
@@ -49,6 +58,14 @@ struct ResultatEcriture
     bool bPeutEtreIncomplet = false;
     // The user cancelled: the file is as it was, there is nothing to tell.
     bool bAnnule = false;
+    // Not Aucun when the last look found the file changed since the save was decided:
+    // nothing was written, the new file discarded.
+    Changement changement = Changement::Aucun;
+    // How the file was written, and why.
+    Decision decision;
+    // On success, the file written as its own descriptor describes it after the last
+    // write, for the next save to compare with.
+    IdentiteFichier identite;
 
     bool Reussi() const { return sRaison.isEmpty(); }
 };
@@ -57,6 +74,7 @@ struct ResultatEcriture
 // its folder that takes the old one's owner, group, permissions, access list and other
 // attributes and is then renamed over it: an atomic and durable save, the old file
 // whole until the last step. When it cannot (see DecideEcriture), the file is written
-// in place, only after its room is reserved. A file without any write bit, a folder, a
+// in place, only after its room is reserved. Every save ends by checking that the file
+// written has the document's length. A file without any write bit, a folder, a
 // pipe or a device is refused, even for an administrator.
 ResultatEcriture EcritFichier(const DemandeEcriture& demande);

@@ -1,6 +1,7 @@
 #include "files/EcritureFichier.h"
 
 #include "files/DescripteurPosix.h"
+#include "files/IdentiteFichierPosix.h"
 #include "files/RaisonSysteme.h"
 #include "files/RemplacementPosix.h"
 #include "files/SurPlacePosix.h"
@@ -74,16 +75,21 @@ ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& eta
         return Echec(QStringLiteral("le fichier a été remplacé pendant l'enregistrement"));
     FaitsEcriture faits;
     faits.nLiens = ouvert.st_nlink;
+    NoteLecture(IdentiteDe(ouvert), demande, faits);
     Dossier dossier;
     ExamineDossier(fichier.fd, ouvert, dossier, faits);
     if (DecideEcriture(faits).maniere == Maniere::Renommage) {
         const Ancien ancien{fichier.fd, ouvert};
-        if (std::optional<ResultatEcriture> r = RemplaceParNouveau(dossier.fd.fd, dossier.sNom, &ancien, demande, faits))
+        if (std::optional<ResultatEcriture> r = RemplaceParNouveau(dossier.fd.fd, dossier.sNom, &ancien, demande, faits)) {
+            r->decision = DecideEcriture(faits);
             return *r;
+        }
     }
-    ResultatEcriture resultat = EcritSurPlace(fichier.fd, ouvert, demande);
+    const Decision decision = DecideEcriture(faits);
+    ResultatEcriture resultat = EcritSurPlace(fichier.fd, ouvert, demande, decision.maniere);
     if (const int nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
         return EchecSysteme(nErreur, true);
+    resultat.decision = decision;
     return resultat;
 }
 
@@ -96,7 +102,11 @@ ResultatEcriture EcritNouveau(const QByteArray& sChemin, const DemandeEcriture& 
         Descripteur cree(::open(sChemin.constData(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
         if (cree.fd < 0 || ::fstat(cree.fd, &etat) != 0)
             return EchecSysteme(errno);
-        return EcritExistant(sChemin, etat, demande);
+        // The file just made is the one the save looks at last.
+        DemandeEcriture suite = demande;
+        suite.vue = IdentiteDe(etat);
+        NoteLien(sChemin, *suite.vue);
+        return EcritExistant(sChemin, etat, suite);
     }
     Descripteur dossier(::open(DossierDe(sChemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.fd < 0)

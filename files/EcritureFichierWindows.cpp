@@ -41,9 +41,10 @@ HANDLE OuvrePourRemplacer(const std::wstring& sChemin, FaitsEcriture& faits)
     return OuvrePourEcrire(sChemin);
 }
 
+// The two identities are of one file, changed or not (the one comparison).
 bool MemeFichier(const IdentiteFichier& a, const IdentiteFichier& b)
 {
-    return a.nVolume == b.nVolume && a.nIndex == b.nIndex;
+    return EstLeMemeFichier(CompareFichiers(a, b));
 }
 
 // The file is opened for writing (which proves that it may be written) and must still
@@ -60,10 +61,13 @@ ResultatEcriture EcritExistant(const std::wstring& sChemin, const IdentiteFichie
     if (!MemeFichier(ouvert, vue))
         return Echec(QStringLiteral("le fichier a été remplacé pendant l'enregistrement"));
     faits.nLiens = info.nNumberOfLinks;
+    NoteLecture(ouvert, demande, faits);
     if (DecideEcriture(faits).maniere == Maniere::Renommage) {
         const Ancien ancien{fichier, info.dwFileAttributes};
-        if (std::optional<ResultatEcriture> r = RemplaceParNouveau(sChemin, &ancien, demande, faits))
+        if (std::optional<ResultatEcriture> r = RemplaceParNouveau(sChemin, &ancien, demande, faits)) {
+            r->decision = DecideEcriture(faits);
             return *r;
+        }
     }
     // The replacement closed the file before it was refused: opened again, it must
     // still be the same.
@@ -74,9 +78,11 @@ ResultatEcriture EcritExistant(const std::wstring& sChemin, const IdentiteFichie
         if (!MemeFichier(ouvert, vue))
             return Echec(QStringLiteral("le fichier a été remplacé pendant l'enregistrement"));
     }
-    ResultatEcriture resultat = EcritSurPlace(fichier.h, ouvert, demande);
+    const Decision decision = DecideEcriture(faits);
+    ResultatEcriture resultat = EcritSurPlace(fichier.h, ouvert, demande, decision.maniere);
     if (const DWORD nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
         return EchecWindows(nErreur, true);
+    resultat.decision = decision;
     return resultat;
 }
 

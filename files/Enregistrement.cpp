@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
 #include "files/EcritureFichier.h"
+#include "files/NomRepresentable.h"
+#include "files/VerificationContenu.h"
 #include "platform/Progression.h"
 
 #include <QFileInfo>
@@ -23,6 +25,14 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
                           QStringLiteral("Byteloupe"));
 }
 
+// Whether the user lets the save replace a file that changed (Non, the default, keeps it).
+bool AccepteRemplacement(BoiteMessage& messages, QWidget* parent, Changement changement, const QString& sChemin,
+                         bool bDepuisEnregistrement)
+{
+    const QString sQuestion = QuestionChangement(changement, QFileInfo(sChemin).fileName(), bDepuisEnregistrement);
+    return messages.DemandeOuiNon(parent, sQuestion, QStringLiteral("Byteloupe")) == Reponse::Oui;
+}
+
 } // namespace
 
 // A failed or cancelled save leaves the document changed and keeps the path, so the
@@ -33,18 +43,29 @@ void Form1::Enregistre()
         return;
     if (doc.sFichierEnreg.isEmpty()) {
         const QString sChoisi = DemandeChemin(cdg, doc.sExtension);
-        // Qt stands U+FFFD for bytes that the system's encoding cannot show: the path
-        // would name another file. It is not kept, so the next save asks again.
-        if (sChoisi.contains(QChar::ReplacementCharacter)) {
+        // A path that would name another file is not kept, so the next save asks again.
+        if (!NomRepresentable(sChoisi)) {
             MontreEchec(plateforme.messages, this, sChoisi, QStringLiteral("nom de fichier non représentable"));
             return;
         }
         doc.sFichierEnreg = sChoisi;
     }
-    bool bIntact = false;
-    if (doc.sFichierEnreg.isEmpty() || !AccepteEtatDuFichier(bIntact))
+    if (doc.sFichierEnreg.isEmpty())
         return;
-    const ResultatEcriture resultat = EcritDocument(bIntact);
+    std::optional<IdentiteFichier> vue = IdentiteActuelle(doc.sFichierEnreg);
+    bool bIntact = false;
+    if (!AccepteEtatDuFichier(vue, bIntact))
+        return;
+    ResultatEcriture resultat = EcritDocument(bIntact, vue);
+    // The last look found the file changed after the question: the same question, and
+    // a whole write of what the path leads to then.
+    while (resultat.changement != Changement::Aucun) {
+        if (!AccepteRemplacement(plateforme.messages, this, resultat.changement, doc.sFichierEnreg,
+                                 doc.fichierConnu && doc.fichierConnu->bEnregistre))
+            return;
+        vue = IdentiteActuelle(doc.sFichierEnreg);
+        resultat = EcritDocument(false, vue);
+    }
     if (!resultat.Reussi()) {
         // Once bytes were overwritten the file on disk is no longer the one known: the
         // next save writes it whole, without asking.
@@ -58,30 +79,29 @@ void Form1::Enregistre()
         return;
     }
     // The view follows the document (view/SuitDocument.cpp).
-    doc.MarqueEnregistre(
-        FichierConnu{doc.sFichierEnreg, IdentiteActuelle(doc.sFichierEnreg).value_or(IdentiteFichier()), true});
+    doc.MarqueEnregistre(ConnaitFichier(doc.sFichierEnreg, resultat.identite, true));
 }
 
-// Only the file that the document read or saved is compared: another existing file
-// was confirmed in the save dialog. bIntact says that the file is that one, unchanged.
-bool Form1::AccepteEtatDuFichier(bool& bIntact)
+// Only the file that the document read or saved is compared, whatever the path's
+// spelling: another existing file was confirmed in the save dialog. An unsure identity
+// is settled by the content. bIntact says that the file is that one, unchanged.
+bool Form1::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
 {
-    const std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
+    std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
     const QString& sFichierEnreg = doc.sFichierEnreg;
-    if (!fichierConnu || fichierConnu->sChemin != sFichierEnreg)
+    if (!fichierConnu || !DesigneLeFichierConnu(*fichierConnu, sFichierEnreg, vue))
         return true;
-    const Changement changement = CompareIdentite(fichierConnu->identite, IdentiteActuelle(sFichierEnreg));
+    Changement changement = CompareIdentite(fichierConnu->identite, vue);
+    if (changement == Changement::Aucun && fichierConnu->identite.bIncertaine)
+        changement = VerifieContenu(sFichierEnreg, fichierConnu->identite, doc.tOctets.Donnees(), doc.Taille(), doc.dicModifs);
     bIntact = changement == Changement::Aucun;
-    if (bIntact)
-        return true;
-    const QString sQuestion =
-        QuestionChangement(changement, QFileInfo(sFichierEnreg).fileName(), fichierConnu->bEnregistre);
-    return plateforme.messages.DemandeOuiNon(this, sQuestion, QStringLiteral("Byteloupe")) == Reponse::Oui;
+    return bIntact
+        || AccepteRemplacement(plateforme.messages, this, changement, sFichierEnreg, fichierConnu->bEnregistre);
 }
 
 // The file unchanged since it was read or saved, only the changed bytes need writing
-// when it is written in place.
-ResultatEcriture Form1::EcritDocument(bool bIntact)
+// when it is written in place. The writer looks at the file again at the last moment.
+ResultatEcriture Form1::EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue)
 {
     Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(doc.sFichierEnreg).fileName()),
                             nDelaiProgression);
@@ -93,6 +113,8 @@ ResultatEcriture Form1::EcritDocument(bool bIntact)
         demande.pIdentiteLue = &doc.fichierConnu->identite;
         demande.pModifs = &doc.dicModifs;
     }
+    demande.bDernierRegard = true;
+    demande.vue = vue;
     demande.suivi = {progression.Suivi(), [&progression] { progression.InterditAnnulation(); }};
     return EcritFichier(demande);
 }

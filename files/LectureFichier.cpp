@@ -1,6 +1,7 @@
 #include "files/LectureFichier.h"
 
 #include "files/LectureTranches.h"
+#include "files/NomRepresentable.h"
 #include "files/RaisonSysteme.h"
 #include "files/SystemeLecture.h"
 
@@ -95,11 +96,24 @@ Lecture LitLaTailleAnnoncee(const FichierSysteme& fichier, qint64 nTaille, const
 
 } // namespace
 
+namespace {
+
+// One read of the open file, as described before it.
+Lecture LitUneFois(const FichierSysteme& fichier, const DescriptionFichier& description, const SuiviLecture& suivi)
+{
+    try {
+        return LitJusquALaFin(description.nTaille) ? LitToutLeFichier(fichier, suivi)
+                                                   : LitLaTailleAnnoncee(fichier, description.nTaille, suivi);
+    } catch (const std::bad_alloc&) {
+        return Echec(RaisonSysteme(ENOMEM));
+    }
+}
+
+} // namespace
+
 Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
 {
-    // Qt stands U+FFFD for bytes of a name that the system's encoding cannot show:
-    // such a path would name another file, or none.
-    if (sChemin.contains(QChar::ReplacementCharacter))
+    if (!NomRepresentable(sChemin))
         return Echec(QStringLiteral("nom de fichier non représentable"));
     FichierSysteme fichier;
     if (const int nErreur = fichier.Ouvre(sChemin))
@@ -109,13 +123,22 @@ Lecture LitFichier(const QString& sChemin, const SuiviLecture& suivi)
         return Echec(RaisonSysteme(nErreur));
     if (QString sRaison = RaisonDeRefus(description.genre); !sRaison.isEmpty())
         return Echec(sRaison);
-    Lecture lecture;
-    try {
-        lecture = LitJusquALaFin(description.nTaille) ? LitToutLeFichier(fichier, suivi)
-                                                       : LitLaTailleAnnoncee(fichier, description.nTaille, suivi);
-    } catch (const std::bad_alloc&) {
-        return Echec(RaisonSysteme(ENOMEM));
+    // The file described again after the read: a read that saw it change holds bytes
+    // of two contents, and is done once more; a second change refuses the file.
+    for (int nEssai = 0; nEssai < 2; ++nEssai) {
+        Lecture lecture = LitUneFois(fichier, description, suivi);
+        if (!lecture.Reussie())
+            return lecture;
+        DescriptionFichier apres;
+        if (const int nErreur = fichier.Decrit(sChemin, apres))
+            return Echec(RaisonSysteme(nErreur));
+        const bool bStable = CompareIdentite(description.identite, apres.identite) == Changement::Aucun;
+        description = apres;
+        if (bStable) {
+            lecture.identite = apres.identite;
+            NoteIncertitude(lecture.identite);
+            return lecture;
+        }
     }
-    lecture.identite = description.identite;
-    return lecture;
+    return Echec(QStringLiteral("le fichier a changé pendant la lecture"));
 }

@@ -38,5 +38,5 @@ void Form1::OuvreFichier()
         return;
     }
     // The document replaced, the view follows it (view/SuitDocument.cpp).
-    doc.Charge(std::move(lecture.tOctets), sTitre, FichierConnu{sChemin, lecture.identite, false});
+    doc.Charge(std::move(lecture.tOctets), sTitre, ConnaitFichier(sChemin, lecture.identite, false));
 }

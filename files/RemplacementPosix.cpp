@@ -1,6 +1,7 @@
 #include "files/RemplacementPosix.h"
 
 #include "files/ConservationPosix.h"
+#include "files/CreuxPosix.h"
 #include "files/DescripteurPosix.h"
 #include "files/TemporairePosix.h"
 
@@ -43,13 +44,21 @@ std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray
         return nErreur == ECANCELED ? Annulation() : EchecSysteme(nErreur);
     if (::fsync(fd) != 0)
         return EchecSysteme(errno);
+    // The last look; from here to the rename the window is the kernel's alone.
+    if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
+        return Change(changement);
     const int nNomme = nouveau.Nomme(sNom, ancien != nullptr);
     faits.bRenommagePermis = !(ancien && EstRefus(nNomme));
-    if (!faits.bRenommagePermis)
+    if (DecideEcriture(faits).maniere != Maniere::Renommage)
         return std::nullopt;
     if (nNomme != 0)
         return EchecSysteme(nNomme);
-    if (const int nErreur = nouveau.fichier.Ferme())
+    ResultatEcriture resultat = ConstateEcrit(fd, demande);
+    if (const int nErreur = nouveau.fichier.Ferme(); nErreur != 0 && resultat.Reussi())
         return EchecSysteme(nErreur);
-    return SynchroniseDossier(dossier);
+    if (!resultat.Reussi())
+        return resultat;
+    if (ResultatEcriture r = SynchroniseDossier(dossier); !r.Reussi())
+        return r;
+    return resultat;
 }

@@ -101,6 +101,19 @@ DWORD EcritContenu(HANDLE h, const DemandeEcriture& demande)
     return 0;
 }
 
+// The end of a replacement: the new file, closed by then, opened again by its name for
+// its identity and length.
+ResultatEcriture ConstateRemplace(const std::wstring& sCible, const DemandeEcriture& demande)
+{
+    ResultatEcriture resultat;
+    const Poignee ecrit(OuvrePourAttributs(sCible));
+    if (!ecrit.Valide() || !IdentiteEcrite(ecrit.h, CheminWindows(demande.sChemin), resultat.identite))
+        return EchecWindows(GetLastError(), true);
+    if (resultat.identite.nTaille != demande.nTaille)
+        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
+    return resultat;
+}
+
 } // namespace
 
 std::optional<ResultatEcriture> RemplaceParNouveau(const std::wstring& sCible, const Ancien* ancien,
@@ -109,7 +122,7 @@ std::optional<ResultatEcriture> RemplaceParNouveau(const std::wstring& sCible, c
     FichierTemporaire nouveau;
     const DWORD nCree = nouveau.Cree(DossierDe(sCible));
     faits.bCreationPermise = !(ancien && EstRefus(nCree));
-    if (!faits.bCreationPermise)
+    if (DecideEcriture(faits).maniere != Maniere::Renommage)
         return std::nullopt;
     if (nCree != 0)
         return EchecWindows(nCree);
@@ -118,20 +131,23 @@ std::optional<ResultatEcriture> RemplaceParNouveau(const std::wstring& sCible, c
     // A read-only old file was refused before; the new one is never made read-only.
     if (const DWORD nErreur = nouveau.Termine(ancien ? ancien->nAttributs & ~DWORD(FILE_ATTRIBUTE_READONLY) : 0))
         return EchecWindows(nErreur);
+    // The last look; from here to the replacement the window is the system's alone.
+    if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
+        return Change(changement);
     if (!ancien) {
         if (!MoveFileExW(nouveau.sChemin.c_str(), sCible.c_str(), MOVEFILE_WRITE_THROUGH))
             return EchecWindows(GetLastError());
         nouveau.bNomme = true;
-        return ResultatEcriture();
+        return ConstateRemplace(sCible, demande);
     }
     ancien->ouvert.Ferme();
     if (ReplaceFileW(sCible.c_str(), nouveau.sChemin.c_str(), nullptr, 0, nullptr, nullptr)) {
         nouveau.bNomme = true;
-        return ResultatEcriture();
+        return ConstateRemplace(sCible, demande);
     }
     const DWORD nErreur = GetLastError();
     faits.bRenommagePermis = !RemplacementRefuse(nErreur);
-    if (!faits.bRenommagePermis)
+    if (DecideEcriture(faits).maniere != Maniere::Renommage)
         return std::nullopt;
     return EchecWindows(nErreur);
 }

@@ -1,7 +1,7 @@
 #include "files/SurPlacePosix.h"
 
+#include "files/CreuxPosix.h"
 #include "files/DescripteurPosix.h"
-#include "files/IdentiteFichierPosix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +28,9 @@ ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
         if (const int nErreur = EcritA(fd, demande.pOctets + suite.nDebut, suite.nLongueur, suite.nDebut, &nFaits))
             return EchecSysteme(nErreur, i > 0 || nFaits > 0);
     }
-    return Synchronise(fd);
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    return ConstateEcrit(fd, demande);
 }
 
 // A failure before any byte was overwritten, after a reservation that may have
@@ -38,23 +40,19 @@ ResultatEcriture RemetTaille(int fd, off_t nAncienneTaille, int nErreur)
     return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno, true);
 }
 
-// A file system that cannot reserve room is written without.
-ResultatEcriture ReserveEspace(int fd, off_t nAncienneTaille, qint64 nTaille)
-{
-    if (nTaille == 0 || ::fallocate(fd, 0, 0, nTaille) == 0 || errno == EOPNOTSUPP)
-        return {};
-    return RemetTaille(fd, nAncienneTaille, errno);
-}
-
+// The whole document written over the file, the pages of zeros that fall in its holes
+// skipped: a sparse file stays sparse. Only the pages to be written into holes are
+// reserved first (a file system that cannot reserve room is written without).
 ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcriture& demande)
 {
-    if (ResultatEcriture r = ReserveEspace(fd, etat.st_size, demande.nTaille); !r.Reussi())
-        return r;
+    const CarteDonnees carte(fd, etat.st_size);
+    if (const int nErreur = ReserveTrous(fd, demande.pOctets, demande.nTaille, carte))
+        return RemetTaille(fd, etat.st_size, nErreur);
     RetireAnnulation(demande);
     for (qint64 nEcrits = 0; nEcrits < demande.nTaille;) {
         const qint64 nBloc = std::min(nTailleBlocEcriture, demande.nTaille - nEcrits);
         qint64 nFaits = 0;
-        if (const int nErreur = EcritA(fd, demande.pOctets + nEcrits, nBloc, nEcrits, &nFaits))
+        if (const int nErreur = EcritBlocCreux(fd, demande.pOctets, nEcrits, nEcrits + nBloc, carte, &nFaits))
             return nEcrits + nFaits > 0 ? EchecSysteme(nErreur, true) : RemetTaille(fd, etat.st_size, nErreur);
         PousseVersLeDisque(fd, nEcrits, nBloc);
         nEcrits += nBloc;
@@ -63,14 +61,22 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
     }
     if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
         return r;
-    if (demande.nTaille < etat.st_size && ::ftruncate(fd, demande.nTaille) != 0)
+    // The length, which skipped pages at the end or the reservation may have left short
+    // or long.
+    struct stat ecrit;
+    if (::fstat(fd, &ecrit) != 0 || (ecrit.st_size != demande.nTaille && ::ftruncate(fd, demande.nTaille) != 0))
         return EchecSysteme(errno, true);
-    return Synchronise(fd);
+    if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
+        return r;
+    return ConstateEcrit(fd, demande);
 }
 
 } // namespace
 
-ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande)
+ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcriture& demande, Maniere maniere)
 {
-    return IntactDepuisLecture(IdentiteDe(etat), demande) ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+    // The last look, before the file's room or any of its bytes change.
+    if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
+        return Change(changement);
+    return maniere == Maniere::Modifications ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
 }

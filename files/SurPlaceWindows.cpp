@@ -1,11 +1,24 @@
 #include "files/SurPlaceWindows.h"
 
 #include "files/EcritureWindows.h"
+#include "files/SystemeWindows.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+// The end of every save in place: the file as its handle describes it after the last
+// write must have the document's length (another program may have cut it).
+ResultatEcriture ConstateEcrit(HANDLE h, const DemandeEcriture& demande)
+{
+    ResultatEcriture resultat;
+    if (!IdentiteEcrite(h, CheminWindows(demande.sChemin), resultat.identite))
+        return EchecWindows(GetLastError(), true);
+    if (resultat.identite.nTaille != demande.nTaille)
+        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
+    return resultat;
+}
 
 ResultatEcriture Vide(HANDLE h)
 {
@@ -23,7 +36,9 @@ ResultatEcriture EcritModifications(HANDLE h, const DemandeEcriture& demande)
         if (const DWORD nErreur = EcritA(h, demande.pOctets + suite.nDebut, suite.nLongueur, suite.nDebut, &nFaits))
             return EchecWindows(nErreur, i > 0 || nFaits > 0);
     }
-    return Vide(h);
+    if (ResultatEcriture r = Vide(h); !r.Reussi())
+        return r;
+    return ConstateEcrit(h, demande);
 }
 
 // The room for a longer content, taken before any byte changes so that a full disk is
@@ -66,17 +81,21 @@ ResultatEcriture EcritTout(HANDLE h, qint64 nAncienneTaille, const DemandeEcritu
     }
     if (ResultatEcriture r = Vide(h); !r.Reussi())
         return r;
-    if (demande.nTaille == nAncienneTaille)
-        return {};
-    if (ResultatEcriture r = FixeTaille(h, demande.nTaille); !r.Reussi())
-        return r;
-    return Vide(h);
+    if (demande.nTaille != nAncienneTaille) {
+        if (ResultatEcriture r = FixeTaille(h, demande.nTaille); !r.Reussi())
+            return r;
+        if (ResultatEcriture r = Vide(h); !r.Reussi())
+            return r;
+    }
+    return ConstateEcrit(h, demande);
 }
 
 } // namespace
 
-ResultatEcriture EcritSurPlace(HANDLE h, const IdentiteFichier& actuelle, const DemandeEcriture& demande)
+ResultatEcriture EcritSurPlace(HANDLE h, const IdentiteFichier& actuelle, const DemandeEcriture& demande, Maniere maniere)
 {
-    return IntactDepuisLecture(actuelle, demande) ? EcritModifications(h, demande)
-                                                  : EcritTout(h, actuelle.nTaille, demande);
+    // The last look, before the file's room or any of its bytes change.
+    if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
+        return Change(changement);
+    return maniere == Maniere::Modifications ? EcritModifications(h, demande) : EcritTout(h, actuelle.nTaille, demande);
 }

@@ -26,17 +26,6 @@ GenreFichier GenreDuMode(mode_t mode)
     return GenreFichier::Autre;
 }
 
-// Whether the path itself is a symbolic link, and its text. The path may have changed
-// since it was opened: the volume, index and times never come from here.
-void NoteLien(const QByteArray& sNatif, IdentiteFichier& identite)
-{
-    struct stat etat;
-    if (::lstat(sNatif.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-        return;
-    identite.bLien = true;
-    identite.sLien = TexteDuLien(sNatif);
-}
-
 } // namespace
 
 int FichierSysteme::Ouvre(const QString& sChemin)

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 qint64 EnNanosecondes(FILETIME temps)
@@ -36,6 +38,21 @@ QString CheminFinal(HANDLE h)
     return QString::fromStdWString(s);
 }
 
+// The file system's step, as its times show it (the largest power of ten of a second
+// that both times are multiples of: two seconds' worth on FAT shows as one), and never
+// finer than the tick of the system's clock.
+qint64 Granularite(const IdentiteFichier& identite)
+{
+    qint64 nPas = 1'000'000'000;
+    while (nPas > 100 && (identite.nModification % nPas != 0 || identite.nChangement % nPas != 0))
+        nPas /= 10;
+    DWORD nAjustement = 0, nIncrement = 0;
+    BOOL bDesactive = FALSE;
+    if (GetSystemTimeAdjustment(&nAjustement, &nIncrement, &bDesactive))
+        nPas = std::max(nPas, qint64(nIncrement) * 100);
+    return nPas;
+}
+
 } // namespace
 
 std::wstring CheminWindows(const QString& sChemin)
@@ -59,7 +76,8 @@ DWORD Poignee::Ferme()
 bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite, BY_HANDLE_FILE_INFORMATION* pInfo)
 {
     BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(h, &info))
+    FILE_BASIC_INFO base{};
+    if (!GetFileInformationByHandle(h, &info) || !GetFileInformationByHandleEx(h, FileBasicInfo, &base, sizeof base))
         return false;
     if (pInfo)
         *pInfo = info;
@@ -67,6 +85,17 @@ bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite, BY_HANDLE_FILE_INF
     identite.nIndex = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     identite.nTaille = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     identite.nModification = EnNanosecondes(info.ftLastWriteTime);
+    identite.nChangement = EnNanosecondes(FILETIME{DWORD(base.ChangeTime.LowPart), DWORD(base.ChangeTime.HighPart)});
+    identite.nGranularite = Granularite(identite);
+    return true;
+}
+
+bool IdentiteEcrite(HANDLE h, const std::wstring& sChemin, IdentiteFichier& identite)
+{
+    if (!IdentiteDeLaPoignee(h, identite))
+        return false;
+    NoteLien(sChemin, identite);
+    NoteIncertitude(identite);
     return true;
 }
 

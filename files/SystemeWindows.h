@@ -39,6 +39,10 @@ HANDLE OuvrePourAttributs(const std::wstring& sChemin, DWORD nOptions = 0);
 // what it said.
 bool IdentiteDeLaPoignee(HANDLE h, IdentiteFichier& identite, BY_HANDLE_FILE_INFORMATION* pInfo = nullptr);
 
+// The identity of the file open on h, just written, reached by sChemin: as the save
+// records it for the next one, its uncertainty noted. False when the system cannot say.
+bool IdentiteEcrite(HANDLE h, const std::wstring& sChemin, IdentiteFichier& identite);
+
 // Whether the path itself is a symbolic link or a junction, and where it leads now.
 // The volume, index and times never come from here: the path may have changed.
 void NoteLien(const std::wstring& sChemin, IdentiteFichier& identite);

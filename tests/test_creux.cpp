@@ -94,10 +94,17 @@ void TestCreux::resteCreux_data()
     QTest::addColumn<bool>("bRenomme");
     QTest::addColumn<qint64>("nAlloueAuPlus");
     QTest::addColumn<qint64>("nAlloueAuMoins");
-    QTest::newRow("renommé, les trous gardés") << false << false << true << 64 * nKio << qint64(0);
-    QTest::newRow("sur place, seules les modifications") << true << true << false << 64 * nKio << qint64(0);
-    // Another program may have written anywhere: the whole length is reserved first.
-    QTest::newRow("sur place, fichier inconnu, tout réservé") << true << false << false << 2 * nTaille << nTaille;
+    QTest::addColumn<QString>("sRaison"); // the decision's, as the writer names it
+    QTest::newRow("renommé, les trous gardés")
+        << false << false << true << 64 * nKio << qint64(0) << "un nouveau fichier peut tout garder de l'ancien";
+    QTest::newRow("sur place, seules les modifications")
+        << true << true << false << 64 * nKio << qint64(0)
+        << "le fichier a plusieurs noms ; seuls les octets modifiés sont écrits";
+    // Another program may have written anywhere: the whole file is written, its holes
+    // kept where the document holds zeros.
+    QTest::newRow("sur place, fichier inconnu, les trous gardés")
+        << true << false << false << 64 * nKio << qint64(0)
+        << "le fichier a plusieurs noms ; tout est écrit : rien n'est connu de la lecture";
 }
 
 void TestCreux::resteCreux()
@@ -107,6 +114,7 @@ void TestCreux::resteCreux()
     QFETCH(bool, bRenomme);
     QFETCH(qint64, nAlloueAuPlus);
     QFETCH(qint64, nAlloueAuMoins);
+    QFETCH(QString, sRaison);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QString sCible = dossier.filePath(QStringLiteral("creux.bin"));
@@ -124,6 +132,7 @@ void TestCreux::resteCreux()
     const ResultatEcriture resultat = Ecrit(sCible, octets, lue, {std::int32_t(nDonnees + 5), std::int32_t(nTaille - 1)});
 
     QCOMPARE(resultat.sRaison, QString());
+    QCOMPARE(resultat.decision.sRaison, sRaison);
     QCOMPARE(Inode(sCible) != nInode, bRenomme);
     QVERIFY2(LitTout(sCible) == octets, "the saved bytes differ");
     const qint64 nAlloue = Alloue(sCible);
@@ -133,15 +142,20 @@ void TestCreux::resteCreux()
 void TestCreux::disquePleinSurPlace_data()
 {
     QTest::addColumn<bool>("bLu");
+    QTest::addColumn<qint64>("nOffset"); // the byte changed
     QTest::addColumn<QString>("sRaison");
-    QTest::newRow("seules les modifications, sans place à prendre") << true << QString();
-    QTest::newRow("fichier inconnu, refusé avant le premier octet") << false << "disque plein";
+    QTest::newRow("seules les modifications, sans place à prendre") << true << nDonnees + 5 << QString();
+    // Written whole, only the pages that fall in holes need room.
+    QTest::newRow("fichier inconnu, rien à prendre") << false << nDonnees + 5 << QString();
+    QTest::newRow("fichier inconnu, une page dans un trou, refusé avant le premier octet")
+        << false << nDonnees / 2 << "disque plein";
 }
 
 // On a full tmpfs of 1 MiB whose root is sticky, so that the file is written in place.
 void TestCreux::disquePleinSurPlace()
 {
     QFETCH(bool, bLu);
+    QFETCH(qint64, nOffset);
     QFETCH(QString, sRaison);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
@@ -162,8 +176,8 @@ void TestCreux::disquePleinSurPlace()
             while (plein.write(bloc) == bloc.size() && plein.flush()) {
             }
             const std::optional<IdentiteFichier> lue = bLu ? IdentiteActuelle(sCible) : std::nullopt;
-            octets[nDonnees + 5] = char(0xAB);
-            const ResultatEcriture resultat = Ecrit(sCible, octets, lue, {std::int32_t(nDonnees + 5)});
+            octets[nOffset] = char(0xAB);
+            const ResultatEcriture resultat = Ecrit(sCible, octets, lue, {std::int32_t(nOffset)});
             Constat vu;
             vu.sRaison = resultat.sRaison;
             vu.bIncomplet = resultat.bPeutEtreIncomplet;
@@ -178,7 +192,7 @@ void TestCreux::disquePleinSurPlace()
     QVERIFY(!constat.bIncomplet);
     QByteArray attendus = Creux();
     if (sRaison.isEmpty())
-        attendus[nDonnees + 5] = char(0xAB);
+        attendus[nOffset] = char(0xAB);
     QVERIFY2(constat.octets == attendus, "the file holds other bytes");
     QCOMPARE(constat.tNoms, (QStringList{"creux.bin", "plein"}));
 }

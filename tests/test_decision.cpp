@@ -34,8 +34,10 @@ void TestDecision::decide_data()
     QTest::addColumn<Fait>("fait");
     QTest::addColumn<Maniere>("maniere");
     QTest::addColumn<QString>("sRaison");
+    // Nothing known of the read: in place, the whole file.
     const auto sur = [](const char* sNom, Fait fait, const char* sRaison) {
-        QTest::newRow(sNom) << fait << Maniere::SurPlace << QString::fromUtf8(sRaison);
+        QTest::newRow(sNom) << fait << Maniere::SurPlace
+                            << QString::fromUtf8(sRaison) + QStringLiteral(" ; tout est écrit : rien n'est connu de la lecture");
     };
     QTest::newRow("fichier ordinaire à un nom, dossier ouvert")
         << Fait([](FaitsEcriture&) {}) << Maniere::Renommage << "un nouveau fichier peut tout garder de l'ancien";
@@ -64,6 +66,27 @@ void TestDecision::decide_data()
             f.bDossierCollant = true;
         },
         "le fichier a plusieurs noms");
+    // In place, only the changed bytes of a file surely unchanged since the read.
+    const auto lu = [](FaitsEcriture& f) {
+        f.nLiens = 2;
+        f.bLectureConnue = f.bIntact = f.bIdentiteSure = f.bMemeTaille = true;
+    };
+    const auto enPlace = [&lu](const char* sNom, Fait fait, Maniere maniere, const char* sSuite) {
+        QTest::newRow(sNom) << Fait([lu, fait](FaitsEcriture& f) {
+            lu(f);
+            fait(f);
+        }) << maniere << QStringLiteral("le fichier a plusieurs noms ; ") + QString::fromUtf8(sSuite);
+    };
+    enPlace("lu, intact, sûr", [](FaitsEcriture&) {}, Maniere::Modifications, "seuls les octets modifiés sont écrits");
+    enPlace("changé depuis la lecture", [](FaitsEcriture& f) { f.bIntact = false; }, Maniere::SurPlace,
+            "tout est écrit : le fichier a changé depuis la lecture");
+    enPlace("identité incertaine", [](FaitsEcriture& f) { f.bIdentiteSure = false; }, Maniere::SurPlace,
+            "tout est écrit : l'identité du fichier est incertaine");
+    enPlace("autre longueur", [](FaitsEcriture& f) { f.bMemeTaille = false; }, Maniere::SurPlace,
+            "tout est écrit : la longueur a changé");
+    QTest::newRow("lu, intact, sûr, mais renommable")
+        << Fait([](FaitsEcriture& f) { f.bLectureConnue = f.bIntact = f.bIdentiteSure = f.bMemeTaille = true; })
+        << Maniere::Renommage << "un nouveau fichier peut tout garder de l'ancien";
 }
 
 void TestDecision::decide()
@@ -87,6 +110,10 @@ void TestDecision::compare_data()
     QTest::newRow("le même") << true << "" << Changement::Aucun;
     QTest::newRow("autre taille") << true << "nTaille" << Changement::Modifie;
     QTest::newRow("autre date d'écriture") << true << "nModification" << Changement::Modifie;
+    // A restored time of last write still leaves the change time moved.
+    QTest::newRow("autre date de changement") << true << "nChangement" << Changement::Modifie;
+    // Unsure or not, the same times are the same file: the content settles it elsewhere.
+    QTest::newRow("incertaine") << true << "bIncertaine" << Changement::Aucun;
     QTest::newRow("autre fichier") << true << "nIndex" << Changement::Remplace;
     QTest::newRow("autre volume") << true << "nVolume" << Changement::Remplace;
     QTest::newRow("lien enlevé") << true << "bLien" << Changement::Remplace;
@@ -99,12 +126,17 @@ void TestDecision::compare()
     QFETCH(bool, bExiste);
     QFETCH(QString, sChamp);
     QFETCH(Changement, changement);
-    const IdentiteFichier connue{7, 1234, 1000, 1'700'000'000'123'456'789, true, QStringLiteral("cible.bin")};
+    const IdentiteFichier connue{7, 1234, 1000, 1'700'000'000'123'456'789, 1'700'000'000'223'456'789, true,
+                                 QStringLiteral("cible.bin")};
     IdentiteFichier actuelle = connue;
     if (sChamp == u"nTaille")
         actuelle.nTaille += 1;
     else if (sChamp == u"nModification")
         actuelle.nModification += 1;
+    else if (sChamp == u"nChangement")
+        actuelle.nChangement += 1;
+    else if (sChamp == u"bIncertaine")
+        actuelle.bIncertaine = true;
     else if (sChamp == u"nIndex")
         actuelle.nIndex += 1;
     else if (sChamp == u"nVolume")

@@ -171,7 +171,7 @@ void TestDocument::charge()
     doc.sFichierEnreg = QStringLiteral("/ailleurs/copie.bin");
     QSignalSpy remplace(&doc, &Document::Remplace);
     QSignalSpy octets(&doc, &Document::OctetsChanges);
-    const FichierConnu connu{QStringLiteral("/ici/lu.tar.gz"), IdentiteFichier(), false};
+    const FichierConnu connu{QStringLiteral("/ici/lu.tar.gz"), IdentiteFichier(), std::nullopt, false};
     doc.Charge(TableauOctets::Alloue(0), QStringLiteral("lu.tar.gz"), connu);
     QCOMPARE(remplace.count(), 1);
     QCOMPARE(octets.count(), 0);
@@ -197,7 +197,7 @@ void TestDocument::marqueEnregistre()
     const QByteArray octets = Octets(doc.tOctets);
     QSignalSpy enregistre(&doc, &Document::Enregistre);
     QSignalSpy autres(&doc, &Document::OctetsChanges);
-    doc.MarqueEnregistre(FichierConnu{doc.sFichierEnreg, IdentiteFichier(), true});
+    doc.MarqueEnregistre(FichierConnu{doc.sFichierEnreg, IdentiteFichier(), std::nullopt, true});
     QCOMPARE(enregistre.count(), 1);
     QCOMPARE(autres.count(), 0);
     QVERIFY(doc.dicModifs.empty());

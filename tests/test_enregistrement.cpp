@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -258,9 +260,12 @@ void TestEnregistrement::echec_data()
     QTest::addColumn<bool>("bCheminGarde");
     QTest::newRow("fichier en lecture seule") << "lecture seule" << "cible.bin" << "fichier en lecture seule" << true;
     QTest::newRow("dossier absent") << "absent" << "cible.bin" << "dossier introuvable" << true;
+#ifndef Q_OS_WIN
+    // Windows names are UTF-16: every one is representable.
     QTest::newRow("nom non représentable")
         << "représentable" << QStringLiteral("d%1ta.bin").arg(QChar(QChar::ReplacementCharacter))
         << "nom de fichier non représentable" << false;
+#endif
 }
 
 void TestEnregistrement::echec()
@@ -273,6 +278,12 @@ void TestEnregistrement::echec()
     Modifie(5, 0x11);
     const QString sChemin = dossier->filePath(sCas == u"absent" ? QStringLiteral("absent/") + sNom : sNom);
     const QByteArray octetsCible = OctetsCroissants(3000).right(2000);
+#ifndef Q_OS_WIN
+    // A name that is not valid UTF-8, which Qt reads as the path the dialog answers.
+    if (sCas == u"représentable")
+        QCOMPARE(::close(::open((QFile::encodeName(dossier->path()) + "/d\xffta.bin").constData(), O_CREAT | O_WRONLY, 0644)),
+                 0);
+#endif
     if (sCas == u"lecture seule") {
         QVERIFY(EcritFichier(sChemin, octetsCible));
         QCOMPARE(::chmod(QFile::encodeName(sChemin).constData(), 0444), 0);

@@ -59,10 +59,9 @@ void TestFichiersWindows::cleanup()
     fenetre.reset();
 }
 
-// Opens the file through the open command and changes byte 1000.
+// Opens the file (written before) through the open command and changes byte 1000.
 void TestFichiersWindows::Ouvre(const QString& sChemin)
 {
-    QVERIFY(EcritFichier(sChemin, octets));
     fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
     fenetre->form.mnuOuvrir->trigger();
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList());
@@ -87,7 +86,7 @@ void TestFichiersWindows::enregistre()
     QFETCH(QString, sCas);
     QFETCH(bool, bRemplace);
     const QString sChemin = Chemin(QStringLiteral("fichier.bin"));
-    Ouvre(sChemin);
+    QVERIFY(EcritFichier(sChemin, octets));
     QStringList tNoms{QStringLiteral("fichier.bin")};
     const DWORD nAttributs = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
     Poignee autre;
@@ -101,6 +100,9 @@ void TestFichiersWindows::enregistre()
         autre.h = Tient(sChemin, FILE_SHARE_READ | FILE_SHARE_WRITE | (sCas == u"partage complet" ? FILE_SHARE_DELETE : 0));
         QVERIFY(autre.Valide());
     }
+    // Attributes and names given before the open: they change the file's change time,
+    // which the save would take for another program's write.
+    Ouvre(sChemin);
     const std::optional<IdentiteFichier> avant = IdentiteActuelle(sChemin);
     QVERIFY(avant);
     fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
@@ -139,6 +141,7 @@ void TestFichiersWindows::enregistre_echec()
 {
     QFETCH(QString, sCas);
     QFETCH(QString, sRaison);
+    QVERIFY(EcritFichier(Chemin(QStringLiteral("document.bin")), octets));
     Ouvre(Chemin(QStringLiteral("document.bin")));
     QString sNom = QStringLiteral("cible.bin");
     QString sChemin = Chemin(sNom);

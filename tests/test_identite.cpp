@@ -218,11 +218,13 @@ void TestIdentite::erreurInconnue()
 {
     QFETCH(bool, bSurPlace);
     QFETCH(QString, sMessage);
-    Ouvre(QStringLiteral("ext.bin"));
     const QString sExt = Chemin(QStringLiteral("ext.bin"));
+    // The second name before the open: a link made later changes the file's identity.
+    QVERIFY(EcritFichier(sExt, "avant"));
     if (bSurPlace)
         QCOMPARE(::link(QFile::encodeName(sExt).constData(), QFile::encodeName(Chemin(QStringLiteral("lien"))).constData()),
                  0);
+    Ouvre(QStringLiteral("ext.bin"));
     const QByteArray avant = LitTout(sExt);
     Modifie(5);
     nErreurFsync = EBADFD;

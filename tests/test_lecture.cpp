@@ -265,11 +265,11 @@ void TestLecture::fichierQuiGrandit_data()
     QTest::addColumn<qint64>("nTaille");
     QTest::addColumn<qint64>("nLus");
     QTest::newRow("petit fichier, lu jusqu'à sa fin") << qint64(1000) << qint64(1500);
-    QTest::newRow("grand fichier, lu sur sa taille à l'ouverture") << 5 * nMio << 5 * nMio;
+    QTest::newRow("grand fichier, relu entier") << 5 * nMio << 5 * nMio + 500;
 }
 
-// Another program appends while the file is read: the size shown is that of the bytes
-// read, which the document holds.
+// Another program appends while the file is read: the read that saw the file change is
+// done again, and the size shown is that of the bytes read, which the document holds.
 void TestLecture::fichierQuiGrandit()
 {
     QFETCH(qint64, nTaille);

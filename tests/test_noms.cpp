@@ -29,6 +29,8 @@ void TestNoms::ouvreEtEnregistre_data()
     QTest::newRow("japonais") << QStringLiteral("日本語のファイル.dat") << QString();
     QTest::newRow("hors du plan de base (paire de substitution)") << QStringLiteral("\U0001F600 sourire.bin")
                                                                     << QString();
+    // The character U+FFFD itself, which Qt also stands for bytes it cannot read.
+    QTest::newRow("U+FFFD vers U+FFFD") << QStringLiteral("nom\uFFFD.bin") << QStringLiteral("autre \uFFFD.bin");
     QTest::newRow("cyrillique vers arabe") << QStringLiteral("Кириллица.bin") << QStringLiteral("عربي.bin");
     QTest::newRow("latin-1 vers chinois") << QStringLiteral("données.bin") << QStringLiteral("数据.bin");
 }

@@ -330,6 +330,10 @@ void TestOuverture::fichierIllisible_rienNeChange()
     const QString sChemin = sNom.startsWith(u'/') ? sNom : Chemin(sNom);
     if (sNom == u"dossier.d")
         QVERIFY(QDir().mkdir(sChemin));
+    // A name that is not valid UTF-8, which Qt reads as the path asked for.
+    if (sNom.contains(QChar::ReplacementCharacter))
+        QCOMPARE(::close(::open((QFile::encodeName(dossier->path()) + "/nom\xff.bin").constData(), O_CREAT | O_WRONLY, 0644)),
+                 0);
     if (sNom == u"tube")
         QCOMPARE(::mkfifo(QFile::encodeName(sChemin).constData(), 0600), 0);
     if (sNom == u"enorme.img") {

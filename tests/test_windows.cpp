@@ -68,7 +68,8 @@ void TestWindows::identite_data()
     QTest::newRow("réécrit à la même taille") << "réécrit" << true << false;
     QTest::newRow("allongé") << "allongé" << true << false;
     QTest::newRow("remplacé par un autre fichier") << "remplacé" << false << false;
-    QTest::newRow("par un second nom") << "second nom" << true << true;
+    // A new name changes the file's change time: the same file, no longer identical.
+    QTest::newRow("par un second nom") << "second nom" << true << false;
 }
 
 void TestWindows::identite()
@@ -101,7 +102,7 @@ void TestWindows::identite()
     const std::optional<IdentiteFichier> apres = IdentiteActuelle(sLu);
     QVERIFY(apres);
     QCOMPARE(apres->nVolume == avant->nVolume && apres->nIndex == avant->nIndex, bMemeFichier);
-    QCOMPARE(*apres == *avant, bIdentique);
+    QCOMPARE(CompareIdentite(*avant, apres) == Changement::Aucun, bIdentique);
 
     QVERIFY(QFile::remove(sChemin));
     if (sLu != sChemin)
@@ -142,7 +143,7 @@ void TestWindows::identite_lienSymbolique()
     QVERIFY2(parLeLien->sLien.endsWith(u"cible.bin"), qPrintable(parLeLien->sLien));
     // The file is the target's; the link makes the identity differ from the target's own.
     QCOMPARE(parLeLien->nIndex, directe->nIndex);
-    QVERIFY(!(*parLeLien == *directe));
+    QCOMPARE(CompareIdentite(*directe, parLeLien), Changement::Remplace);
 
     QVERIFY(DeleteFileW(CheminWindows(sLien).c_str()));
     QVERIFY(lie(sAutre));

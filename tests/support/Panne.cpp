@@ -7,7 +7,14 @@
 //                                finds the end of the file when e is 0;
 //   BYTELOUPE_PANNE_AJOUT=n      its first read is preceded by n bytes appended to it;
 //   BYTELOUPE_PANNE_LENTEUR=ms   each of its reads first waits ms milliseconds;
-//   BYTELOUPE_PANNE_TAILLE=n     fstat says it holds n bytes, as /proc says 0.
+//   BYTELOUPE_PANNE_TAILLE=n     fstat says it holds n bytes, as /proc says 0;
+//   BYTELOUPE_PANNE_PENDANT=a:c  the call a stalls while the shell command c runs to its
+//                                end (another program, at that exact moment), where a is
+//                                ouverture (an open of the file for writing), ecriture
+//                                (a pwrite to it), fsync (of any file) or lecture@o (a
+//                                read of it at position o); the command runs without
+//                                this shim;
+//   BYTELOUPE_PANNE_FOIS=n       …at the first n such calls (1 when not set).
 // byteloupe_panne_lectures() tells how many reads of it began.
 
 #include <atomic>
@@ -19,9 +26,13 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+
+extern "C" char** environ;
 
 namespace {
 
@@ -29,6 +40,7 @@ std::atomic<int> nDescripteur{-1};
 std::atomic<long> nLectures{0};
 std::atomic<bool> bTubePose{false};
 std::atomic<bool> bAjoutFait{false};
+std::atomic<int> nPendantFaits{0};
 
 const char* Reglage(const char* sNom)
 {
@@ -70,6 +82,32 @@ void Ajoute(const char* sChemin, long n)
         ::close(fd);
 }
 
+// Runs the command of BYTELOUPE_PANNE_PENDANT when sAppel is its call, the calling
+// thread waiting for it: its environment is this process's without the shim.
+void Pendant(const char* sAppel)
+{
+    const char* s = Reglage("BYTELOUPE_PANNE_PENDANT");
+    const char* sDeux = s ? std::strchr(s, ':') : nullptr;
+    if (!sDeux || std::strncmp(s, sAppel, std::size_t(sDeux - s)) != 0 || sAppel[sDeux - s] != '\0')
+        return;
+    const char* sFois = Reglage("BYTELOUPE_PANNE_FOIS");
+    if (nPendantFaits.fetch_add(1) >= (sFois ? std::atoi(sFois) : 1))
+        return;
+    char* tEnvironnement[512];
+    int n = 0;
+    for (char** e = environ; *e && n < 511; ++e) {
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "BYTELOUPE_PANNE_", 16) != 0)
+            tEnvironnement[n++] = *e;
+    }
+    tEnvironnement[n] = nullptr;
+    char sSh[] = "/bin/sh", sC[] = "-c";
+    char* tArguments[] = {sSh, sC, const_cast<char*>(sDeux + 1), nullptr};
+    pid_t pid;
+    int nEtat = 0;
+    if (::posix_spawn(&pid, sSh, nullptr, nullptr, tArguments, tEnvironnement) == 0)
+        ::waitpid(pid, &nEtat, 0);
+}
+
 bool EstSuivi(int fd)
 {
     return fd >= 0 && fd == nDescripteur.load();
@@ -80,6 +118,9 @@ bool EstSuivi(int fd)
 bool AvantLecture(off_t nPosition, ssize_t* pResultat)
 {
     nLectures.fetch_add(1);
+    char sLecture[40];
+    std::snprintf(sLecture, sizeof sLecture, "lecture@%lld", static_cast<long long>(nPosition));
+    Pendant(sLecture);
     if (const char* s = Reglage("BYTELOUPE_PANNE_LENTEUR")) {
         const long nMs = std::atol(s);
         const timespec duree{nMs / 1000, (nMs % 1000) * 1000000};
@@ -114,6 +155,8 @@ mode_t ModeDe(int nDrapeaux, va_list& arguments)
 int Ouvre(int nDossier, const char* sChemin, int nDrapeaux, mode_t mode)
 {
     AvantOuverture(sChemin);
+    if (EstLeFichier(sChemin) && (nDrapeaux & O_ACCMODE) != O_RDONLY)
+        Pendant("ouverture");
     static const auto suivante = Suivante<int (*)(int, const char*, int, ...)>("openat64");
     return ApresOuverture(sChemin, suivante(nDossier, sChemin, nDrapeaux, mode));
 }
@@ -154,6 +197,24 @@ BYTELOUPE_OUVERTURE(openat64, nDossier, int nDossier,)
     }
 BYTELOUPE_LECTURE_A(pread)
 BYTELOUPE_LECTURE_A(pread64)
+
+#define BYTELOUPE_ECRITURE_A(nom)                                                                                      \
+    ssize_t nom(int fd, const void* p, size_t n, off_t nPosition)                                                      \
+    {                                                                                                                  \
+        if (EstSuivi(fd))                                                                                              \
+            Pendant("ecriture");                                                                                       \
+        static const auto suivante = Suivante<ssize_t (*)(int, const void*, size_t, off_t)>(#nom);                     \
+        return suivante(fd, p, n, nPosition);                                                                          \
+    }
+BYTELOUPE_ECRITURE_A(pwrite)
+BYTELOUPE_ECRITURE_A(pwrite64)
+
+int fsync(int fd)
+{
+    Pendant("fsync");
+    static const auto suivante = Suivante<int (*)(int)>("fsync");
+    return suivante(fd);
+}
 
 ssize_t read(int fd, void* p, size_t n)
 {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "files/EcritureCommune.h"
+
+#include <vector>
+
+// Holes kept: a page of zeros is not written where the file already reads zeros
+// without holding them (a hole, or past its end), so that a sparse document stays
+// sparse, whether written to a new file or in place.
+
+// Where a file holds data, as SEEK_DATA and SEEK_HOLE tell, in the order of the file;
+// the whole file where the system cannot tell. Past its end, nothing.
+class CarteDonnees
+{
+public:
+    // A new, empty file: holes everywhere.
+    CarteDonnees() = default;
+    CarteDonnees(int fd, qint64 nTaille);
+
+    // Whether [nDebut, nFin) lies wholly in holes.
+    bool EstUnTrou(qint64 nDebut, qint64 nFin) const;
+
+private:
+    std::vector<Suite> tDonnees;
+};
+
+// Writes the bytes of [nDebut, nFin) (which starts on a page), the pages of zeros that
+// lie in holes skipped; 0 or the error. *pFaits counts the bytes written.
+int EcritBlocCreux(int fd, const std::uint8_t* pOctets, qint64 nDebut, qint64 nFin, const CarteDonnees& carte,
+                   qint64* pFaits = nullptr);
+
+// Reserves the room of every page of the nTaille bytes at pOctets that will be written
+// where the file has a hole, and nothing else: what a full disk would refuse is found
+// before a byte changes. 0, or the error (a file system that cannot reserve: 0).
+int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const CarteDonnees& carte);
+
+// Writes nTaille bytes from pOctets to a new, empty file, leaving a hole wherever an
+// aligned page holds only zeros, then sets the length. Reports after each block of
+// nTailleBlocEcriture; a false answer cancels. Returns 0, or the error; ECANCELED when
+// cancelled.
+int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi);
