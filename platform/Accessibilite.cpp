@@ -1,5 +1,7 @@
 #include "platform/Accessibilite.h"
 
+#include "platform/Activation.h"
+#include "platform/EntreesAccessibles.h"
 #include "platform/ListeDeroulante.h"
 
 #include <QAccessibleWidget>
@@ -15,7 +17,15 @@ namespace {
 class ListeAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ListeAccessible(ListeDeroulante* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+    explicit ListeAccessible(ListeDeroulante* liste)
+        : QAccessibleWidget(liste, QAccessible::ComboBox), entrees(liste)
+    {
+    }
+
+    // Its entries, each with its text; the drop-down shows them in a window of its own.
+    int childCount() const override { return Liste()->count(); }
+    QAccessibleInterface* child(int i) const override { return entrees.Entree(i, const_cast<ListeAccessible*>(this)); }
+    int indexOfChild(const QAccessibleInterface* enfant) const override { return entrees.Indice(enfant); }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -62,6 +72,8 @@ public:
 private:
     ListeDeroulante* Liste() const { return static_cast<ListeDeroulante*>(widget()); }
 
+    mutable EntreesAccessibles entrees;
+
     QString Valeur() const
     {
         const QModelIndex i = Liste()->model()->index(Liste()->currentIndex(), Liste()->modelColumn());
@@ -102,4 +114,5 @@ QAccessibleInterface* InterfaceAccessible(const QString& sClasse, QObject* objet
 void InstalleAccessibilite()
 {
     QAccessible::installFactory(InterfaceAccessible);
+    SuitActivation();
 }

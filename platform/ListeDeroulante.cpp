@@ -1,5 +1,6 @@
 #include "platform/ListeDeroulante.h"
 
+#include "platform/EntreesAccessibles.h"
 #include "platform/ListeSurgissante.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@ ListeDeroulante::ListeDeroulante(QWidget* parent) : QComboBox(parent)
     // wheel over the list never takes the keyboard from the control the user works in.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            Q_EMIT Click();
+        if (i < 0)
+            return;
+        AnnonceEntreeChoisie(*this, i);
+        Q_EMIT Click();
     });
 }
 

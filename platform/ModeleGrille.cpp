@@ -93,7 +93,7 @@ void ModeleGrille::SignaleCellule(int ligne, int colonne)
         return;
     }
     const QModelIndex i = index(ligne - 1, colonne);
-    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::ForegroundRole, Qt::AccessibleDescriptionRole});
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::ForegroundRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
 }
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const
@@ -120,6 +120,9 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
         return QBrush(CouleurBGR(couleurs::Blanc));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(tAlignements[index.column()]);
+    case Qt::AccessibleTextRole:
+        // Orca reads a cell by its name alone: what it says of the cell goes there too.
+        return c.sDescription.isEmpty() ? c.sTexte : c.sTexte + QLatin1Char(' ') + c.sDescription;
     case Qt::AccessibleDescriptionRole:
         return c.sDescription.isEmpty() ? QVariant() : QVariant(c.sDescription);
     default:

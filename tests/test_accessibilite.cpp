@@ -235,7 +235,8 @@ void TestAccessibilite::octetModifie()
     form->mnuModifier->trigger();
     QVERIFY(form->doc.bModifie());
 
-    QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("7F"));
+    // Orca reads a cell by its name alone: the name says it too.
+    QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("7F modifié"));
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Description), QStringLiteral("modifié"));
     for (const auto& [ligne, colonne] : {std::pair{2, 2}, {2, 4}, {1, 3}, {2, 0}, {2, 17}})
         QCOMPARE(Cellule(ligne, colonne)->text(QAccessible::Description), QString());
@@ -245,6 +246,7 @@ void TestAccessibilite::octetModifie()
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("12"));
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Description), QString());
     form->cbo->setListIndex(0);
+    QCOMPARE(Cellule(2, 3)->text(QAccessible::Name), QStringLiteral("7F modifié"));
     QCOMPARE(Cellule(2, 3)->text(QAccessible::Description), QStringLiteral("modifié"));
 
     // Saved, the byte is no longer changed, and no longer said to be.

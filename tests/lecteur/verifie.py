@@ -114,7 +114,7 @@ def verifie_fenetre(fenetre):
     attendu("grid size", (table.nRows, table.nColumns), (16, 18))
     caracteres = "".join(chr(b) for b in range(0x20, 0x30)).replace("#", "*")
     for ligne, colonne, sNom, sDescription, sEntete in [
-            (0, 0, "00000100", "", "Offset"), (2, 3, "22", "", "2"), (2, 4, "2A", "modifié", "3"),
+            (0, 0, "00000100", "", "Offset"), (2, 3, "22", "", "2"), (2, 4, "2A modifié", "modifié", "3"),
             (2, 5, "24", "", "4"), (2, 17, caracteres, "", "Contenu"), (15, 16, "FF", "", "F")]:
         cellule = table.getAccessibleAt(ligne, colonne)
         sOu = f"cell {ligne},{colonne}"

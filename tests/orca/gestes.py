@@ -1,0 +1,77 @@
+"""What a keyboard user does and what Orca must say to it, one row a gesture, in order.
+A row: what it is, its actions (keys for xdotool's key command, or text typed), the
+phrases that must be heard (each within one utterance, in any order) and those that must
+not. The dialogs start in the test's folder, where the file essai.bin is."""
+
+import os
+
+
+class Geste:
+    def __init__(self, sQuoi, actions, attendus=(), absents=()):
+        self.sQuoi, self.actions = sQuoi, actions
+        self.attendus, self.absents = list(attendus), list(absents)
+
+    def Verifie(self, entendu):
+        """What is wrong with what was heard, if anything."""
+        raisons = [f"not heard: {s!r}" for s in self.attendus if not any(s in e for e in entendu)]
+        raisons += [f"heard: {s!r}" for s in self.absents if any(s in e for e in entendu)]
+        return raisons
+
+
+def touches(sTouches):
+    return [("touches", sTouches)]
+
+
+def tape(sTexte):
+    return [("texte", sTexte)]
+
+
+def Prepare(sDossier):
+    """The file the user opens: 1000 bytes counting up."""
+    with open(os.path.join(sDossier, "essai.bin"), "wb") as f:
+        f.write(bytes(i % 256 for i in range(1000)))
+
+
+# The menus have no keys of their own: F10 reaches the first, the arrows and Enter the rest.
+OUVRE = touches("F10 Return Return") + tape("essai.bin") + touches("Return")
+ENREGISTRE = touches("F10 Return Down Return")
+ALLER_A = touches("F10 Return Right Down Return")
+# The dialog has no cancel key: it ends by the window's close command, here openbox's.
+FERME = touches("alt+F4")
+
+GESTES = [
+    Geste("start", [], ["Byteloupe frame", "Octets de la page"]),
+    # Orca answers its first key slowly while it loads its key maps.
+    Geste("a key that does nothing", touches("shift")),
+] + [
+    # Each time, the window behind the dialog is heard again, and the row of its cell.
+    Geste(f"open through the dialog ({n})", OUVRE, ["Ouvrir dialog", "Nom de fichier", "00000000"])
+    for n in range(1, 6)
+] + [
+    Geste("Right in the grid", touches("Right"), ["1 column header 01"]),
+    Geste("Down in the grid", touches("Down"), ["00000010", "11"]),
+    Geste("Tab to the page list", touches("Tab"), ["Offset de la grille combo box", "00000000"]),
+    # The new page is heard through its grid.
+    Geste("Down in the page list: a page change", touches("Down"), ["00000100"]),
+    Geste("shift+Tab back to the grid", touches("shift+Tab"), ["Octets de la page"]),
+    Geste("Return: the new-value dialog", touches("Return"),
+          ["Ancienne valeur : ", "dialog", "Hexa combo box"]),
+    Geste("Down in the hexadecimal list", touches("Down"), ["01."]),
+    Geste("Tab to the options", touches("Tab"), ["Hexa", "selected radio button"]),
+    # An option's arrows move to the next option and into its field at once.
+    Geste("Down to the decimal option and its list", touches("Down"), ["Ascii combo box", "1."]),
+    Geste("Down in the decimal list", touches("Down"), ["2."]),
+    # The row of the cell is heard again, its changed byte with it.
+    Geste("closing the dialog", FERME, ["Byteloupe frame", "00000100", "02 modifié"]),
+    Geste("Left off the changed byte", touches("Left"), ["Offset column header 00000100"]),
+    Geste("Right onto the changed byte", touches("Right"), ["02 modifié"]),
+    # The save dialog starts with an empty name; Tab leaves the name's completion list,
+    # Enter then saves, and the dialog asks before replacing the file.
+    Geste("save: the name typed", ENREGISTRE + tape("essai.bin") + touches("Tab Return"),
+          ["Enregistrer dialog", "Le fichier essai.bin existe déjà", "Non push button"]),
+    Geste("save: Tab to « Oui »", touches("Tab"), ["Oui push button"]),
+    Geste("save: replacing the file", touches("Return"), ["Byteloupe frame", "00000100"]),
+    Geste("the saved byte is no longer changed", touches("Left Right"), ["0 column header 02"], ["modifié"]),
+    Geste("« Aller à... »", ALLER_A, ["Offset à atteindre en hexadécimal"]),
+    Geste("« Aller à... » 2F0 and back", tape("2F0") + touches("Return"), ["Byteloupe frame", "000002F0"]),
+]
