@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/Apparence.h"
+#include "edit/CommandesEdition.h"
 #include "platform/Accessibilite.h"
 #include "platform/Calculatrices.h"
 #include "platform/Centrage.h"
@@ -194,6 +195,7 @@ void Form1::ConstruitMenuGrille()
     // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
     mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
                       [this] { return OffsetCellule().has_value(); });
+    AjouteCommandesEdition(*this);
     AjouteCommandesRecherche(*this);
 }
 
@@ -215,6 +217,8 @@ void Form1::RelieEvenements()
     connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
+    RelieSelection();
+    RelieFrappe();
     RelieFinDeSession();
     SuitDocument();
 }

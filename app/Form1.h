@@ -17,6 +17,7 @@ class QMenu;
 class QStyle;
 class Etiquette;
 class Grille;
+class Historique;
 class ListeDeroulante;
 class MenuGrille;
 class ModelePages;
@@ -51,6 +52,48 @@ public:
     // The offset of the byte in the grid's current cell; nothing for a row offset, the
     // characters, an empty cell, or with no page selected (no file yet, or an empty one).
     std::optional<std::int32_t> OffsetCellule() const;
+
+    // The selection (view/Selection.cpp): the bytes from the anchor to nFinSelection,
+    // either way round; none while there is no anchor. The current cell is its end
+    // unless a page was chosen from the list since.
+    std::optional<std::int32_t> ancreSelection;
+    std::int32_t nFinSelection = 0;
+    // Extends the selection from its anchor (the current byte when none) to offset,
+    // clamped to the document, and shows that byte.
+    void EtendSelection(std::int32_t offset);
+    void FinitSelection();
+    void ToutSelectionne();
+    // The first offset and the count of the selected bytes, else of the current byte
+    // alone; nothing with neither.
+    struct Plage
+    {
+        std::int32_t debut;
+        std::int32_t n;
+    };
+    std::optional<Plage> PlageSelection() const;
+
+    // The byte being typed in the grid (edit/Frappe.cpp): its offset and first digit.
+    std::optional<std::int32_t> offsetDemiOctet;
+    QChar cDemiOctet;
+    // The current cell moving on after a typed byte, which does not end the run.
+    bool bSuiteFrappe = false;
+    void TapeCaractere(QChar c);
+    void AbandonneDemiOctet();
+    // Ends a typed run, as any other command does: the half-typed byte goes and the
+    // next typed byte starts a step of its own.
+    void InterromptFrappe();
+
+    // The clipboard (edit/Copie.cpp): the selection, else the current byte, copied in one
+    // of its forms; hexadecimal pasted over the bytes from there on.
+    enum class FormeCopie { Hexa, Texte, TableauC };
+    void Copie(FormeCopie forme);
+    void Colle();
+
+    // The edit history (edit/Historique.h), made with the editing commands.
+    Historique* historique = nullptr;
+    // Undo and redo one step; the current cell goes to the step's first byte.
+    void Annule();
+    void Retablit();
 
     // Files (files/).
     void OuvreFichier();
@@ -138,6 +181,11 @@ private:
     void MontreDocument();
     void MontreOctetsChanges(std::int32_t debut, std::int32_t n);
     void ChoisitPage();
+    void RelieSelection();
+    void DessineSelection();
+    void EtendParTouche(int codeTouche);
+    void EtendVersCellule(int ligne, int colonne);
+    void RelieFrappe();
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
     // vue is what the path leads to as the save begins.

@@ -74,6 +74,18 @@ const QString& HexaOctet(std::uint8_t b)
     return tTextes[b];
 }
 
+int ValeurHexa(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 bool EstHexa(const QString& s)
 {
     for (const QChar c : s) {

@@ -25,6 +25,10 @@ QString DonneCar(std::uint8_t bAsc);
 QChar CarAffiche(std::uint8_t bAsc);
 const QString& HexaOctet(std::uint8_t b);
 
+// The value of a hexadecimal digit in either case (what is typed or pasted), -1 for any
+// other character.
+int ValeurHexa(QChar c);
+
 // True when every character is "0" to "9" or "A" to "F" (an empty text passes).
 bool EstHexa(const QString& s);
 

@@ -6,6 +6,7 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
+#include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
 #include "bench/MesureRecherche.h"
 #include "bench/MesureSauvegarde.h"
@@ -210,6 +211,7 @@ public:
     void MesureOuverture();
     void MesureActions();
     void MesureEnregistrement();
+    void MesureEdition();
     void Termine();
 
     bool bFroid = false;
@@ -229,7 +231,7 @@ private:
 
 bool Banc::CreeFichiers()
 {
-    for (const qint64 nTaille : {nMio, 64 * nMio, nGio}) {
+    for (const qint64 nTaille : {nMio, 16 * nMio, 64 * nMio, nGio}) {
         if (!CreeFichier(Chemin(nTaille), nTaille))
             return false;
     }
@@ -365,6 +367,15 @@ void Banc::MesureEnregistrement()
                        Ratio(d, dNue), QStringLiteral("≤ 1.25×"), Ratio(d, dNue) <= 1.25});
 }
 
+void Banc::MesureEdition()
+{
+    if (!grand)
+        grand = Ouvre(nGio);
+    const std::unique_ptr<FenetreDeTest> petit = Ouvre(nMio);
+    const std::unique_ptr<FenetreDeTest> seize = Ouvre(16 * nMio);
+    ::MesureEdition(petit->form, grand->form, seize->form, tLignes);
+}
+
 void Banc::Termine()
 {
     grand.reset();
@@ -404,7 +415,7 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde or recherche.
+    // sauvegarde, edition or recherche.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
     if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
@@ -419,6 +430,8 @@ int main(int argc, char* argv[])
         banc.MesureActions();
     if (mesure("enregistrement"))
         banc.MesureEnregistrement();
+    if (mesure("edition"))
+        banc.MesureEdition();
     if (mesure("sauvegarde"))
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))

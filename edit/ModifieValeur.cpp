@@ -2,6 +2,7 @@
 
 #include "app/ValeursHexa.h"
 #include "edit/Form2.h"
+#include "edit/Historique.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool NormaliseValeur(QString& sHexa)
 
 void Form1::ModifieValeur()
 {
+    InterromptFrappe();
     const std::optional<std::int32_t> offset = OffsetCellule();
     if (!offset)
         return;
@@ -43,5 +45,5 @@ void Form1::ModifieValeur()
         return;
     // The document tells the page view, which renders the byte changed.
     const std::uint8_t bNouveau = static_cast<std::uint8_t>(HexaEnLong(sHexa));
-    doc.ChangeOctets(*offset, {&bNouveau, 1});
+    historique->Ecrit(*offset, {&bNouveau, 1});
 }

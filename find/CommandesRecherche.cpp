@@ -34,9 +34,12 @@ private:
     FormRecherche* dialogue = nullptr;
 };
 
-void RechercheForm1::MontreOccurrence(std::int32_t nOffset, std::int32_t)
+void RechercheForm1::MontreOccurrence(std::int32_t nOffset, std::int32_t nLongueur)
 {
-    form.MontreOffset(nOffset);
+    // Selected from its last byte back to its first, which becomes the current cell.
+    form.FinitSelection();
+    form.ancreSelection = nOffset + nLongueur - 1;
+    form.EtendSelection(nOffset);
 }
 
 FormRecherche& RechercheForm1::Dialogue()
@@ -48,6 +51,8 @@ FormRecherche& RechercheForm1::Dialogue()
 
 void RechercheForm1::Ouvre()
 {
+    // As every command, a search ends the byte being typed.
+    form.InterromptFrappe();
     FormRecherche& d = Dialogue();
     d.show();
     d.raise();
@@ -58,6 +63,7 @@ void RechercheForm1::Ouvre()
 
 void RechercheForm1::Repete(Sens sens)
 {
+    form.InterromptFrappe();
     // Without a pattern, or with one that is refused, the dialog shows what to do.
     if (!dialogue || !dialogue->AUnMotif() || !dialogue->Cherche(sens))
         Ouvre();

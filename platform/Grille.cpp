@@ -79,6 +79,7 @@ int Grille::Rows() const
 
 void Grille::setRows(int nLignes)
 {
+    modele->OublieSaisie();
     modele->FixeLignes(nLignes);
     iRow = std::min(iRow, modele->Lignes() - 1);
     MontreCelluleCourante();
@@ -86,12 +87,14 @@ void Grille::setRows(int nLignes)
 
 void Grille::setRow(int r)
 {
+    modele->OublieSaisie();
     iRow = std::clamp(r, 0, modele->Lignes() - 1);
     MontreCelluleCourante();
 }
 
 void Grille::setCol(int c)
 {
+    modele->OublieSaisie();
     iCol = std::clamp(c, 0, ModeleGrille::nColonnes - 1);
     MontreCelluleCourante();
 }
@@ -181,7 +184,33 @@ void Grille::MontreCelluleCourante()
         return;
     }
     const QModelIndex i = modele->index(iRow - 1, iCol);
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    QItemSelection selection;
+    for (const QRect& zone : tZonesSelection) {
+        const int bas = std::min(zone.bottom(), modele->Lignes() - 1);
+        if (zone.top() >= 1 && zone.top() <= bas)
+            selection.select(modele->index(zone.top() - 1, zone.left()), modele->index(bas - 1, zone.right()));
+    }
+    // The current cell is selected too, once: the labels describe it.
+    if (!selection.contains(i))
+        selection.select(i, i);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+void Grille::setZonesSelection(std::vector<QRect> tZones)
+{
+    tZonesSelection = std::move(tZones);
+    MontreCelluleCourante();
+}
+
+void Grille::setSaisie(const QString& s)
+{
+    modele->FixeSaisie(iRow, iCol, s);
+}
+
+QString Grille::Saisie() const
+{
+    return modele->Saisie(iRow, iCol);
 }
 
 void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent)
@@ -189,6 +218,7 @@ void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& prece
     QTableView::currentChanged(courant, precedent);
     if (bMouvementProgramme || !courant.isValid())
         return;
+    modele->OublieSaisie();
     iRow = courant.row() + 1;
     iCol = courant.column();
     Q_EMIT SelChange();

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <vector>
 
 class ModeleGrille;
 
@@ -36,6 +37,15 @@ public:
     bool Redraw() const { return bRedraw; }
     void setRedraw(bool b);
 
+    // Cells drawn selected besides the current cell, as rectangles of columns (x) and
+    // rows (y, from 1); screen readers hear them as the table's selected cells. They stay
+    // until replaced, whatever moves the current cell.
+    void setZonesSelection(std::vector<QRect> tZones);
+    // A text shown in the current cell instead of its own (a byte half typed), which
+    // Text still reads; an empty text for none. Any move of the current cell drops it.
+    void setSaisie(const QString& s);
+    QString Saisie() const;
+
     // The text of any cell, for readers outside the current cell (tests, soak checks).
     QString TexteCellule(int ligne, int colonne) const;
     std::uint32_t CouleurCellule(int ligne, int colonne) const;
@@ -55,12 +65,23 @@ Q_SIGNALS:
     void DblClick();
     // A key was released whose press the grid received.
     void KeyUp(int codeTouche, int etatMaj);
+    // Shift with an arrow, Page Up, Page Down, Home or End (key codes 33 to 40): the
+    // current cell does not move; the window extends its selection.
+    void Etend(int codeTouche);
+    // Shift+click on a cell, or a drag reaching it: the current cell does not move.
+    void EtendVers(int ligne, int colonne);
+    // A printable character typed without Ctrl or Alt; Escape.
+    void Tape(QChar c);
+    void Echappe();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
 
 private:
@@ -74,6 +95,9 @@ private:
     bool bMouvementProgramme = false;
     // Keys pressed while the grid had the focus and not yet released.
     QList<int> tTouchesEnfoncees;
+    std::vector<QRect> tZonesSelection;
+    // The left button went down with Shift: its release is no click.
+    bool bPressionEtendue = false;
     int tLargeurs[18] = {};
     int tAlignements[18] = {};
 };

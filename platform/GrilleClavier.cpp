@@ -13,6 +13,22 @@ void Grille::keyPressEvent(QKeyEvent* e)
 {
     if (!e->isAutoRepeat() && !tTouchesEnfoncees.contains(e->key()))
         tTouchesEnfoncees.append(e->key());
+    const Qt::KeyboardModifiers maj = e->modifiers() & ~Qt::KeypadModifier;
+    const int code = CodeTouche(e->key());
+    if (maj == Qt::ShiftModifier && code >= 33 && code <= 40) {
+        Q_EMIT Etend(code);
+        return;
+    }
+    if (code == 27 && maj == Qt::NoModifier) {
+        Q_EMIT Echappe();
+        return;
+    }
+    const QString sTexte = e->text();
+    if (!(maj & (Qt::ControlModifier | Qt::AltModifier)) && sTexte.size() == 1 && sTexte[0].isPrint()
+        && !sTexte[0].isSpace()) {
+        Q_EMIT Tape(sTexte[0]);
+        return;
+    }
     QTableView::keyPressEvent(e);
 }
 

@@ -68,6 +68,23 @@ void ModeleGrille::FixeAlignement(int colonne, Qt::Alignment alignement)
         Q_EMIT dataChanged(index(0, colonne), index(Lignes() - 2, colonne), {Qt::TextAlignmentRole});
 }
 
+void ModeleGrille::FixeSaisie(int ligne, int colonne, const QString& s)
+{
+    if (s.isEmpty())
+        ligne = colonne = -1;
+    if (ligne == iLigneSaisie && colonne == iColonneSaisie && s == sSaisie)
+        return;
+    const int iLigneAvant = iLigneSaisie;
+    const int iColonneAvant = iColonneSaisie;
+    iLigneSaisie = ligne;
+    iColonneSaisie = colonne;
+    sSaisie = s;
+    if (iLigneAvant > 0 && iLigneAvant < Lignes())
+        SignaleCellule(iLigneAvant, iColonneAvant);
+    if (ligne > 0 && ligne < Lignes())
+        SignaleCellule(ligne, colonne);
+}
+
 void ModeleGrille::Retient()
 {
     if (bRetenu)
@@ -113,6 +130,8 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
     const CelluleGrille& c = Cellule(index.row() + 1, index.column());
     switch (role) {
     case Qt::DisplayRole:
+        if (index.row() + 1 == iLigneSaisie && index.column() == iColonneSaisie)
+            return sSaisie;
         return c.sTexte;
     case Qt::ForegroundRole:
         return QBrush(CouleurBGR(c.couleur));

@@ -26,6 +26,13 @@ public:
     // What a screen reader says of the cell besides its text; empty for nothing.
     void FixeDescription(int ligne, int colonne, const QString& s);
     void FixeAlignement(int colonne, Qt::Alignment alignement);
+    // One cell may show another text than its own (a byte half typed) until forgotten.
+    void FixeSaisie(int ligne, int colonne, const QString& s);
+    void OublieSaisie() { FixeSaisie(-1, -1, QString()); }
+    QString Saisie(int ligne, int colonne) const
+    {
+        return ligne == iLigneSaisie && colonne == iColonneSaisie ? sSaisie : QString();
+    }
 
     // While held, changes are stored without telling the views; Libere() then tells
     // them once, as a reset.
@@ -51,6 +58,9 @@ private:
     void SignaleCellule(int ligne, int colonne);
 
     std::vector<Ligne> tLignes;
+    int iLigneSaisie = -1;
+    int iColonneSaisie = -1;
+    QString sSaisie;
     std::array<Qt::Alignment, nColonnes> tAlignements;
     std::uint32_t couleurDefaut;
     bool bRetenu = false;

@@ -20,6 +20,10 @@ programmes=()
 for nom in "${noms[@]}"; do programmes+=("$construction/${nom%.exe}.exe"); done
 delai=${BYTELOUPE_DELAI_TEST:-600}
 
+# Wine gives files their Unix names in the locale's character set: only in UTF-8 does
+# every Windows name have one (a bare environment is in ASCII).
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+
 travail=$(mktemp -d)
 export WINEPREFIX=$travail/prefixe WINEARCH=win64 WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT

@@ -15,8 +15,15 @@ echoue() {
 }
 
 [ -n "${DISPLAY:-}" ] || echoue "à lancer par xvfb-run"
-# Nothing of the machine's own desktop: only the virtual display.
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_SESSION_TYPE
+# Nothing of the machine's own desktop: only the virtual display, and a D-Bus session of
+# its own that ends with the script, as a desktop gives one. Without a session, Qt's bus
+# lookup has libdbus run dbus-launch on the display: a bus left running where dbus-x11 is
+# installed, and where it is not, libdbus 1.14 leaks the failure's message at exit.
+if [ -z "${BUREAU_X11_SESSION:-}" ]; then
+    unset DBUS_SESSION_BUS_ADDRESS
+    BUREAU_X11_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+unset WAYLAND_DISPLAY SESSION_MANAGER XDG_SESSION_TYPE
 export QT_QPA_PLATFORM=xcb
 temporaire=$(mktemp -d)
 export XDG_CONFIG_HOME=$temporaire/config XDG_CACHE_HOME=$temporaire/cache

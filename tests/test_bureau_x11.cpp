@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -128,6 +129,9 @@ private Q_SLOTS:
     void menus_auClavier_data();
     void menus_auClavier();
     void form2_flechesSurLesOptions();
+    void menuGrille_parSesTroisGestes_data();
+    void menuGrille_parSesTroisGestes();
+    void frappeEtAnnulation_auClavier();
     void placement();
     void pixels_fondCadresEtEtiquettes();
 
@@ -296,6 +300,82 @@ void TestBureauX11::form2_flechesSurLesOptions()
     form->mnuModifier->trigger();
     QVERIFY(bVu);
     QCOMPARE(form->sHexa, QStringLiteral("01"));
+}
+
+void TestBureauX11::menuGrille_parSesTroisGestes_data()
+{
+    QTest::addColumn<QString>("sGeste");
+    QTest::newRow("bouton droit") << "bouton droit";
+    QTest::newRow("touche Menu") << "Menu";
+    QTest::newRow("Maj+F10") << "shift+F10";
+}
+
+void TestBureauX11::menuGrille_parSesTroisGestes()
+{
+    QFETCH(QString, sGeste);
+    Ouvre();
+    Grille* grd = form->grd;
+    CliqueCellule(grd, 2, 3);
+    QTRY_VERIFY(FocusDuServeurSur(form.get()));
+    if (sGeste == u"bouton droit") {
+        const QPoint p = grd->viewport()->mapToGlobal(grd->visualRect(grd->model()->index(1, 3)).center());
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                    QStringLiteral("click"), QStringLiteral("3")}),
+                 0);
+    } else {
+        Tape(sGeste);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuGrille"));
+    QStringList tEntrees;
+    for (const QAction* a : menu->actions())
+        tEntrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(tEntrees.mid(0, 11), (QStringList{"Modifier la valeur", "-", "Annuler", "Rétablir", "-", "Copier",
+                                               "Copier en texte", "Copier en tableau C", "Coller", "-",
+                                               "Tout sélectionner"}));
+    // Down to « Copier », past the disabled « Annuler » and « Rétablir » (nothing to
+    // undo yet), and Enter: the byte of the cell reaches the clipboard.
+    // A popup takes the keyboard by a grab, not the focus: it has it once shown.
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::qWait(200);
+    QGuiApplication::clipboard()->clear();
+    Tape(QStringLiteral("Down"));
+    QTRY_VERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Modifier la valeur"));
+    Tape(QStringLiteral("Down"));
+    QTRY_COMPARE(menu->activeAction()->text(), QStringLiteral("Copier"));
+    Tape(QStringLiteral("Return"));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+}
+
+// Real key events: two digits typed into the grid, then Ctrl+Z, Ctrl+Y and
+// Ctrl+Shift+Z as the window's keys.
+void TestBureauX11::frappeEtAnnulation_auClavier()
+{
+    Ouvre();
+    CliqueCellule(form->grd, 1, 1);
+    QTRY_VERIFY(FocusDuServeurSur(form.get()));
+    Tape(QStringLiteral("4"));
+    QTRY_COMPARE(form->grd->currentIndex().data().toString(), QStringLiteral("4_"));
+    Tape(QStringLiteral("a"));
+    QTRY_COMPARE(form->doc.tOctets[0], std::uint8_t(0x4A));
+    QVERIFY(form->doc.dicModifs.contains(0));
+    QCOMPARE(form->lblOffset->Caption(), QStringLiteral("00000001"));
+    const struct
+    {
+        const char* sTouche;
+        std::uint8_t b;
+    } tPas[] = {{"ctrl+z", 0x00}, {"ctrl+y", 0x4A}, {"ctrl+z", 0x00}, {"ctrl+shift+z", 0x4A}};
+    for (const auto& pas : tPas) {
+        Tape(QLatin1String(pas.sTouche));
+        QTRY_COMPARE(form->doc.tOctets[0], pas.b);
+        QCOMPARE(form->doc.dicModifs.contains(0), pas.b != 0);
+        QCOMPARE(form->lblOffset->Caption(), QStringLiteral("00000000"));
+    }
 }
 
 void TestBureauX11::placement()

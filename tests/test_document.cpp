@@ -217,7 +217,7 @@ void TestDocument::marqueEnregistre()
 namespace {
 
 // An undo history as app/Document.h describes it, over a linear stack of edits.
-struct Historique
+struct HistoriqueSimple
 {
     struct Pas
     {
@@ -284,7 +284,7 @@ void TestDocument::historique_marquesExactes()
         QRandomGenerator hasard(graine);
         Document doc;
         Prepare(doc, nTaille, {});
-        Historique h{doc, {}};
+        HistoriqueSimple h{doc, {}};
         // The tree: each state's parent and the range of the edit that made it.
         struct Noeud { int parent; int debut; int n; };
         std::vector<Noeud> tArbre{{-1, 0, 0}};

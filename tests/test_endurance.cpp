@@ -15,11 +15,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -86,11 +89,33 @@ QString Hexa(qint64 v, int largeur)
     return QString::number(v, 16).toUpper().rightJustified(largeur, u'0');
 }
 
+// One state of the document's history: the edit that made it from its parent.
+struct Noeud
+{
+    int parent;
+    int debut;
+    QByteArray anciens;
+    QByteArray nouveaux;
+    int nSerie; // the typed run, -1 for any other edit
+};
+
 // The document and the window as the user should see them.
 struct Modele
 {
     QByteArray octets;
+    // Red: the bytes that an edit on the way between the present state and the saved
+    // one changed, in the tree of every state reached (worked out by Rouges).
     std::set<std::int32_t> modifs;
+    std::vector<Noeud> tNoeuds{{-1, 0, {}, {}, -1}};
+    std::vector<int> tPile{0}; // the undo stack's states, from the open
+    int nIndex = 0;            // the present state's place in tPile
+    int nSauve = 0;            // the saved state's node
+    int nSerie = 0;            // the typed run a typed byte may join
+    // The selection from its anchor to its end; the half-typed byte.
+    std::optional<int> ancre;
+    int nFin = 0;
+    int nDemi = -1;
+    QChar cDemi;
     bool bModifie = false;
     QString sFichierEnreg;
     QString sExtension;
@@ -145,6 +170,7 @@ struct Modele
             return;
         page = k;
         Rend();
+        Interrompt();
     }
 
     void Charge(const QByteArray& contenu, const QString& sTitre)
@@ -152,6 +178,12 @@ struct Modele
         octets = contenu;
         modifs.clear();
         bModifie = false;
+        tNoeuds = {{-1, 0, {}, {}, -1}};
+        tPile = {0};
+        nIndex = 0;
+        nSauve = 0;
+        ancre.reset();
+        Interrompt();
         sFichierEnreg.clear();
         const qsizetype p = sTitre.lastIndexOf(u'.');
         sExtension = p < 0 ? QStringLiteral("*.*") : u'*' + sTitre.mid(p);
@@ -171,17 +203,144 @@ struct Modele
 
     void Modifie(int o, std::uint8_t v)
     {
-        octets[o] = static_cast<char>(v);
-        modifs.insert(o);
-        bModifie = true;
+        Pas(o, QByteArray(1, static_cast<char>(v)), false);
         Decrit();
     }
 
     void Enregistre()
     {
-        modifs.clear();
-        bModifie = false;
+        nSauve = tPile[nIndex];
+        Rouges();
         Rend();
+        Interrompt();
+    }
+
+    // Something else than a typed byte happened: the half byte goes, the run ends.
+    void Interrompt()
+    {
+        nDemi = -1;
+        ++nSerie;
+    }
+
+    // An edit of the bytes from debut: a new state, or the typed run's state grown.
+    void Pas(int debut, const QByteArray& nouveaux, bool bTape)
+    {
+        const QByteArray anciens = octets.mid(debut, nouveaux.size());
+        if (anciens == nouveaux)
+            return;
+        octets.replace(debut, nouveaux.size(), nouveaux);
+        Noeud& sommet = tNoeuds[tPile[nIndex]];
+        if (bTape && nIndex > 0 && nIndex + 1 == int(tPile.size()) && sommet.nSerie == nSerie
+            && sommet.debut + sommet.nouveaux.size() == debut) {
+            sommet.anciens += anciens;
+            sommet.nouveaux += nouveaux;
+        } else {
+            tPile.resize(nIndex + 1);
+            tNoeuds.push_back({tPile[nIndex], debut, anciens, nouveaux, bTape ? nSerie : -1});
+            tPile.push_back(int(tNoeuds.size()) - 1);
+            ++nIndex;
+        }
+        Rouges();
+    }
+
+    bool PeutAnnuler() const { return nIndex > 0; }
+    bool PeutRetablir() const { return nIndex + 1 < int(tPile.size()); }
+    int Annule()
+    {
+        const Noeud& n = tNoeuds[tPile[nIndex--]];
+        octets.replace(n.debut, n.anciens.size(), n.anciens);
+        Rouges();
+        return n.debut;
+    }
+    int Retablit()
+    {
+        const Noeud& n = tNoeuds[tPile[++nIndex]];
+        octets.replace(n.debut, n.nouveaux.size(), n.nouveaux);
+        Rouges();
+        return n.debut;
+    }
+
+    // The plain rule, over the tree: the bytes changed by the edits from the present
+    // state up to the common ancestor and from there down to the saved state.
+    void Rouges()
+    {
+        std::set<int> tAncetres;
+        for (int n = nSauve; n >= 0; n = tNoeuds[n].parent)
+            tAncetres.insert(n);
+        modifs.clear();
+        const auto ajoute = [this](const Noeud& n) {
+            for (int i = 0; i < n.nouveaux.size(); ++i)
+                if (n.anciens[i] != n.nouveaux[i])
+                    modifs.insert(n.debut + i);
+        };
+        int n = tPile[nIndex];
+        for (; !tAncetres.count(n); n = tNoeuds[n].parent)
+            ajoute(tNoeuds[n]);
+        for (int s = nSauve; s != n; s = tNoeuds[s].parent)
+            ajoute(tNoeuds[s]);
+        bModifie = !modifs.empty();
+    }
+
+    // Shows the byte: its page rendered when it is another (a page change ends a typed
+    // run unless the typing itself moves on), the cell made current.
+    void MontreOffset(int o, bool bSuiteFrappe)
+    {
+        if (o / 256 != page) {
+            page = o / 256;
+            Rend();
+            if (!bSuiteFrappe)
+                Interrompt();
+        }
+        ligne = o % 256 / 16 + 1;
+        colonne = o % 16 + 1;
+        Decrit();
+    }
+
+    std::optional<int> OffsetCourant() const
+    {
+        return EstOctet(ligne, colonne) ? std::optional<int>(Offset(ligne, colonne)) : std::nullopt;
+    }
+
+    void EtendSelection(int o)
+    {
+        Interrompt();
+        if (Taille() == 0)
+            return;
+        if (!ancre) {
+            if (!OffsetCourant())
+                return;
+            ancre = OffsetCourant();
+        }
+        nFin = std::clamp(o, 0, Taille() - 1);
+        MontreOffset(nFin, false);
+    }
+
+    // The selected bytes, else the current one: first offset and count.
+    std::optional<std::pair<int, int>> Plage() const
+    {
+        if (ancre)
+            return std::pair(std::min(*ancre, nFin), std::abs(*ancre - nFin) + 1);
+        if (const std::optional<int> o = OffsetCourant())
+            return std::pair(*o, 1);
+        return std::nullopt;
+    }
+
+    // The cells drawn selected: the selection's on this page, and the current cell.
+    int CellulesSelectionnees() const
+    {
+        if (page < 0 || ligne == 0)
+            return 0;
+        int n = 0;
+        bool bCourante = false;
+        for (int r = 1; ancre && r <= Lignes(); ++r)
+            for (int c = 1; c <= 16; ++c) {
+                const int o = Offset(r, c);
+                if (o < Taille() && o >= Plage()->first && o < Plage()->first + Plage()->second) {
+                    ++n;
+                    bCourante = bCourante || (r == ligne && c == colonne);
+                }
+            }
+        return n + (bCourante ? 0 : 1);
     }
 };
 
@@ -414,6 +573,13 @@ private:
     void GesteRechercher();
     void GesteEnregistrer();
     void GesteQuitter();
+    void GesteTaper();
+    void GesteAnnuler();
+    void GesteSelection();
+    void GesteCopier();
+    void GesteColler();
+    void ActiveFenetre();
+    void Commande(const char* nom);
 
     // Steps shared by the gestures; each works out what should happen before it happens.
     bool Invite();
@@ -586,11 +752,13 @@ void TestEndurance::Geste()
     {
         int nPoids;
         void (TestEndurance::*geste)();
-    } tGestes[] = {{5, &TestEndurance::GesteOuvrir},       {10, &TestEndurance::GestePage},
-                   {17, &TestEndurance::GesteClic},        {14, &TestEndurance::GesteFleches},
-                   {27, &TestEndurance::GesteModifier},    {9, &TestEndurance::GesteAllerA},
-                   {5, &TestEndurance::GesteRechercher},   {10, &TestEndurance::GesteEnregistrer},
-                   {3, &TestEndurance::GesteQuitter}};
+    } tGestes[] = {{5, &TestEndurance::GesteOuvrir},      {8, &TestEndurance::GestePage},
+                   {12, &TestEndurance::GesteClic},       {10, &TestEndurance::GesteFleches},
+                   {10, &TestEndurance::GesteModifier},   {6, &TestEndurance::GesteAllerA},
+                   {8, &TestEndurance::GesteEnregistrer}, {2, &TestEndurance::GesteQuitter},
+                   {14, &TestEndurance::GesteTaper},      {9, &TestEndurance::GesteAnnuler},
+                   {6, &TestEndurance::GesteSelection},   {3, &TestEndurance::GesteCopier},
+                   {3, &TestEndurance::GesteColler},      {4, &TestEndurance::GesteRechercher}};
     // With no document most gestures find nothing to do: open one more often.
     int n = m.page < 0 && hasard->Pourcent(40) ? 0 : hasard->Entre(0, 99);
     for (const auto& g : tGestes) {
@@ -683,6 +851,7 @@ void TestEndurance::GesteOuvrir()
 {
     ++nComptes[QStringLiteral("ouvrir")];
     sGeste = QStringLiteral("Ouvrir");
+    m.Interrompt();
     if (hasard->Pourcent(15))
         RestaureUnFichier();
     if (Invite()) {
@@ -781,6 +950,8 @@ void TestEndurance::GesteClic()
         m.ligne = r;
         m.colonne = c;
         m.Decrit();
+        m.Interrompt();
+        m.ancre.reset();
     }
     Clique(r, c);
 }
@@ -797,6 +968,7 @@ void TestEndurance::GesteFleches()
             : cle == Qt::Key_Up       ? QStringLiteral(" ↑")
                                       : QStringLiteral(" ↓");
         if (m.Lignes() > 0) {
+            const int nAvant = m.ligne * 18 + m.colonne;
             if (cle == Qt::Key_Left)
                 m.colonne = std::max(0, m.colonne - 1);
             else if (cle == Qt::Key_Right)
@@ -806,6 +978,11 @@ void TestEndurance::GesteFleches()
             else
                 m.ligne = std::min(m.Lignes(), m.ligne + 1);
             m.Decrit();
+            // Only a move of the current cell tells the window.
+            if (m.ligne * 18 + m.colonne != nAvant) {
+                m.Interrompt();
+                m.ancre.reset();
+            }
         }
         QTest::keyClick(form->grd, cle);
     }
@@ -830,6 +1007,11 @@ void TestEndurance::GesteModifier()
                      .arg(nDeclencheur == 0 ? QStringLiteral("le menu") : QStringLiteral("Entrée"))
                      .arg(r)
                      .arg(c);
+    }
+    if (nDeclencheur != 2 || r > 0) {
+        m.Interrompt();
+        if (nDeclencheur == 2)
+            m.ancre.reset();
     }
     const bool bDialogue = r > 0 && m.EstOctet(r, c);
     const int o = bDialogue ? m.Offset(r, c) : -1;
@@ -1126,6 +1308,7 @@ void TestEndurance::GesteAllerA()
     ++nComptes[QStringLiteral("aller à")];
     const QString sReponse = ReponseAllerA();
     plateforme->saisie.tReponses.push_back(sReponse);
+    m.Interrompt();
     sGeste = QStringLiteral("Aller à « %1 »")
                  .arg(sReponse.size() > 20 ? sReponse.left(3) + QStringLiteral("…") + sReponse.right(8) : sReponse);
     const bool bBoite = !m.sTaille.isEmpty() && !m.sTaille.startsWith(u'0');
@@ -1158,6 +1341,8 @@ void TestEndurance::GesteAllerA()
 void TestEndurance::GesteRechercher()
 {
     ++nComptes[QStringLiteral("rechercher")];
+    // The dialog takes the focus from the grid: a byte half typed is dropped.
+    m.Interrompt();
     std::vector<int> tMotif(std::size_t(hasard->Entre(1, 3)));
     const int nDepuis = m.Taille() >= int(tMotif.size()) && hasard->Pourcent(50)
         ? hasard->Entre(0, m.Taille() - int(tMotif.size())) : -1;
@@ -1171,38 +1356,30 @@ void TestEndurance::GesteRechercher()
     sGeste = QStringLiteral("Rechercher « %1 » %2 par %3")
                  .arg(tHexa.join(u' '), bSuivant ? QStringLiteral("suivant") : QStringLiteral("précédent"),
                       QStringList{"bouton", "touche", "menu"}.at(nFacon));
-    const auto entree = [this](const char* nom) {
-        const QList<QAction*> t = form->mnuGrille->Menu()->actions();
-        return *std::find_if(t.begin(), t.end(), [nom](QAction* a) { return a->objectName() == QLatin1String(nom); });
-    };
-    entree("mnuGrilleRechercher")->trigger();
+    Commande("mnuGrilleRechercher");
     auto* d = form->findChild<FormRecherche*>();
     d->txtMotif->setText(tHexa.join(u' '));
     d->optHexa->setChecked(true);
     // With the keys and entries, nothing happens without a document.
     const bool bCherche = nFacon == 0 || m.Taille() > 0;
     bool bReprise = false;
-    const std::optional<int> courant = m.EstOctet(m.ligne, m.colonne) ? std::optional<int>(m.Offset(m.ligne, m.colonne))
-                                                                       : std::nullopt;
+    const std::optional<int> courant = m.OffsetCourant();
     const int o = bCherche ? CherchePlainement(m.octets, tMotif, courant, bSuivant, bReprise) : -1;
     if (nFacon == 0) {
         QTest::mouseClick(bSuivant ? d->cmdSuivant : d->cmdPrecedent, Qt::LeftButton);
     } else {
         d->close();
-        form->activateWindow();
-        // The keys act only in the active window, which the offscreen platform does not
-        // always give back at once: the entry then.
-        if (nFacon == 1 && QTest::qWaitForWindowActive(form.get()) && form->isActiveWindow())
+        ActiveFenetre();
+        if (nFacon == 1)
             QTest::keyClick(form->grd, Qt::Key_F3, bSuivant ? Qt::NoModifier : Qt::ShiftModifier);
         else
-            entree(bSuivant ? "mnuGrilleSuivant" : "mnuGrillePrecedent")->trigger();
+            Commande(bSuivant ? "mnuGrilleSuivant" : "mnuGrillePrecedent");
     }
     d->close();
     if (o >= 0) {
-        m.ChoisitPage(o / 256);
-        m.ligne = o % 256 / 16 + 1;
-        m.colonne = o % 16 + 1;
-        m.Decrit();
+        // The match selected from its last byte back to its first, the current cell.
+        m.ancre = o + int(tMotif.size()) - 1;
+        m.EtendSelection(o);
     }
     const QString sReprise = !bReprise ? QString()
         : bSuivant                     ? QStringLiteral("Recherche reprise au début du fichier. ")
@@ -1218,6 +1395,7 @@ void TestEndurance::GesteEnregistrer()
 {
     ++nComptes[QStringLiteral("enregistrer")];
     sGeste = QStringLiteral("Enregistrer");
+    m.Interrompt();
     Enregistrement();
     form->mnuEnregistrer->trigger();
 }
@@ -1227,6 +1405,8 @@ void TestEndurance::GesteQuitter()
     ++nComptes[QStringLiteral("quitter")];
     const bool bParMenu = hasard->Pourcent(30);
     sGeste = bParMenu ? QStringLiteral("Quitter") : QStringLiteral("close()");
+    if (bParMenu)
+        m.Interrompt();
     const bool bFin = Invite();
     const int nFin = DansLaBoucle([&] {
         if (bParMenu)
@@ -1248,6 +1428,248 @@ void TestEndurance::GesteQuitter()
     sOuvert.clear();
     if (!QTest::qWaitForWindowExposed(form.get()))
         Ecart(QStringLiteral("la nouvelle fenêtre ne s'affiche pas"));
+}
+
+// The window active again, as after a dialog on a desktop: window keys reach it.
+void TestEndurance::ActiveFenetre()
+{
+    // The offscreen platform leaves a closed drop-down the active window, which would
+    // take the keys; a desktop gives them back to the main window.
+    form->activateWindow();
+    if (QApplication::activeWindow() != form.get())
+        QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()) || QApplication::activeWindow() != form.get())
+        Ecart(QStringLiteral("la fenêtre n'est pas redevenue active"));
+}
+
+void TestEndurance::Commande(const char* nom)
+{
+    auto* entree = form->findChild<QAction*>(QLatin1String(nom));
+    if (!entree) {
+        Ecart(QStringLiteral("pas d'entrée ") + QLatin1String(nom));
+        return;
+    }
+    entree->trigger();
+}
+
+// Keys on the grid: hexadecimal digits in either case, now and then another letter or Escape.
+void TestEndurance::GesteTaper()
+{
+    ++nComptes[QStringLiteral("taper")];
+    sGeste = QStringLiteral("Taper");
+    if (hasard->Pourcent(40)) {
+        const auto [r, c] = ChoisitCellule();
+        sGeste += QStringLiteral(" sur %1,%2").arg(r).arg(c);
+        if (r > 0) {
+            m.ligne = r;
+            m.colonne = c;
+            m.Decrit();
+            m.Interrompt();
+            m.ancre.reset();
+        }
+        Clique(r, c);
+    }
+    static const QString sChiffres = QStringLiteral("0123456789ABCDEFabcdef");
+    const int nTouches = hasard->Entre(1, 8);
+    for (int i = 0; i < nTouches; ++i) {
+        const int n = hasard->Entre(0, 99);
+        if (n < 6) {
+            sGeste += QStringLiteral(" Échap");
+            m.Interrompt();
+            QTest::keyClick(form->grd, Qt::Key_Escape);
+            continue;
+        }
+        const QChar c = n < 10 ? QChar(u'g') : sChiffres.at(hasard->Entre(0, int(sChiffres.size()) - 1));
+        sGeste += u' ';
+        sGeste += c;
+        const std::optional<int> o = m.OffsetCourant();
+        if (c != u'g' && o) {
+            if (m.nDemi != *o) {
+                m.ancre.reset();
+                m.nDemi = *o;
+                m.cDemi = c.toUpper();
+            } else {
+                const int v = QString(m.cDemi).toInt(nullptr, 16) * 16 + QString(c).toInt(nullptr, 16);
+                m.nDemi = -1;
+                m.Pas(*o, QByteArray(1, static_cast<char>(v)), true);
+                m.Decrit();
+                if (*o + 1 < m.Taille())
+                    m.MontreOffset(*o + 1, true);
+            }
+        }
+        QTest::keyClick(form->grd, c.toLatin1());
+    }
+}
+
+void TestEndurance::GesteAnnuler()
+{
+    ++nComptes[QStringLiteral("annuler/rétablir")];
+    const bool bRetablir = hasard->Pourcent(40);
+    const int nFacon = hasard->Entre(0, 2);
+    sGeste = (bRetablir ? QStringLiteral("Rétablir") : QStringLiteral("Annuler"))
+        + (nFacon == 0 ? QStringLiteral(" par le menu") : QStringLiteral(" au clavier"));
+    if (bRetablir ? m.PeutRetablir() : m.PeutAnnuler()) {
+        ++nComptes[bRetablir ? QStringLiteral("rétablis") : QStringLiteral("annulés")];
+        m.Interrompt();
+        m.ancre.reset();
+        m.MontreOffset(bRetablir ? m.Retablit() : m.Annule(), false);
+    }
+    if (nFacon == 0) {
+        Commande(bRetablir ? "mnuGrilleRetablir" : "mnuGrilleAnnuler");
+        return;
+    }
+    ActiveFenetre();
+    if (!bRetablir)
+        QTest::keyClick(form->grd, Qt::Key_Z, Qt::ControlModifier);
+    else if (nFacon == 1)
+        QTest::keyClick(form->grd, Qt::Key_Y, Qt::ControlModifier);
+    else
+        QTest::keyClick(form->grd, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void TestEndurance::GesteSelection()
+{
+    ++nComptes[QStringLiteral("sélection")];
+    const int n = hasard->Entre(0, 99);
+    if (n < 55) {
+        static const std::vector<std::pair<Qt::Key, int>> tTouches = {
+            {Qt::Key_Left, -1},   {Qt::Key_Right, 1},   {Qt::Key_Up, -16}, {Qt::Key_Down, 16},
+            {Qt::Key_PageUp, -256}, {Qt::Key_PageDown, 256}, {Qt::Key_Home, 0}, {Qt::Key_End, 0}};
+        sGeste = QStringLiteral("Maj+");
+        const int nTouches = hasard->Entre(1, 4);
+        for (int i = 0; i < nTouches; ++i) {
+            const auto& [cle, nPas] = hasard->Parmi(tTouches);
+            sGeste += QKeySequence(cle).toString() + u' ';
+            if (const std::optional<int> o = m.OffsetCourant()) {
+                const int debutLigne = *o - *o % 16;
+                m.EtendSelection(cle == Qt::Key_Home ? debutLigne : cle == Qt::Key_End ? debutLigne + 15 : *o + nPas);
+            }
+            QTest::keyClick(form->grd, cle, Qt::ShiftModifier);
+        }
+    } else if (n < 85) {
+        const auto [r, c] = ChoisitCellule();
+        sGeste = QStringLiteral("Maj+clic %1,%2").arg(r).arg(c);
+        if (r == 0)
+            return;
+        if (m.EstOctet(r, c))
+            m.EtendSelection(m.Offset(r, c));
+        QTest::mouseClick(form->grd->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(r, c));
+    } else {
+        const bool bMenu = hasard->Pourcent(50);
+        sGeste = bMenu ? QStringLiteral("Tout sélectionner") : QStringLiteral("Ctrl+A");
+        if (m.Taille() > 0) {
+            m.Interrompt();
+            if (m.page >= 0) {
+                m.ancre = 0;
+                m.EtendSelection(m.Taille() - 1);
+            }
+        }
+        if (bMenu) {
+            Commande("mnuGrilleToutSelectionner");
+        } else {
+            ActiveFenetre();
+            QTest::keyClick(form->grd, Qt::Key_A, Qt::ControlModifier);
+        }
+    }
+}
+
+namespace {
+
+// The copies as a user reads them, written the plainest way.
+QString CopieAttendue(const QByteArray& octets, int nForme)
+{
+    QStringList t;
+    for (const char b : octets) {
+        if (nForme == 0)
+            t << QString::asprintf("%02X", quint8(b));
+        else if (nForme == 1)
+            t << QString(CarDuCode(quint8(b)));
+        else
+            t << QString::asprintf("0x%02X", quint8(b));
+    }
+    if (nForme == 0)
+        return t.join(u' ');
+    if (nForme == 1)
+        return t.join(QString());
+    QStringList tLignes;
+    for (qsizetype i = 0; i < t.size(); i += 16)
+        tLignes << t.mid(i, 16).join(QStringLiteral(", "));
+    return QStringLiteral("{ ") + tLignes.join(QStringLiteral(",\n  ")) + QStringLiteral(" }");
+}
+
+} // namespace
+
+void TestEndurance::GesteCopier()
+{
+    ++nComptes[QStringLiteral("copier")];
+    const int nForme = hasard->Entre(0, 2);
+    const bool bClavier = nForme == 0 && hasard->Pourcent(50);
+    static const char* const tEntrees[] = {"mnuGrilleCopier", "mnuGrilleCopierTexte", "mnuGrilleCopierC"};
+    sGeste = bClavier ? QStringLiteral("Ctrl+C") : QLatin1String(tEntrees[nForme]);
+    const QString sAvant = QStringLiteral("rien de copié");
+    QGuiApplication::clipboard()->setText(sAvant);
+    QString sAttendu = sAvant;
+    if (const auto plage = m.Plage()) {
+        m.Interrompt();
+        sAttendu = CopieAttendue(m.octets.mid(plage->first, plage->second), nForme);
+        sGeste += QStringLiteral(" de %1 octets").arg(plage->second);
+    }
+    if (bClavier) {
+        ActiveFenetre();
+        QTest::keyClick(form->grd, Qt::Key_C, Qt::ControlModifier);
+    } else {
+        Commande(tEntrees[nForme]);
+    }
+    if (QGuiApplication::clipboard()->text() != sAttendu)
+        Ecart(QStringLiteral("presse-papiers « %1 » au lieu de « %2 »")
+                  .arg(QGuiApplication::clipboard()->text().left(60), sAttendu.left(60)));
+}
+
+void TestEndurance::GesteColler()
+{
+    ++nComptes[QStringLiteral("coller")];
+    // Bytes written in one of the forms that the paste reads, or a text that it refuses.
+    const QByteArray octets = OctetsAuHasard(hasard->Pourcent(10) ? hasard->Entre(200, 600) : hasard->Entre(1, 20));
+    QString sTexte;
+    bool bHexa = true;
+    switch (hasard->Entre(0, 5)) {
+    case 0: sTexte = CopieAttendue(octets, 0); break;
+    case 1: sTexte = CopieAttendue(octets, 2); break;
+    case 2: sTexte = QString::fromLatin1(octets.toHex()); break;
+    case 3:
+        for (const char b : octets)
+            sTexte += QString::asprintf("\\x%02x", quint8(b));
+        break;
+    case 4: sTexte = CopieAttendue(octets, 0).replace(u' ', QStringLiteral(",\n")); break;
+    default:
+        bHexa = false;
+        sTexte = hasard->Parmi(std::vector<QString>{QStringLiteral("bonjour"), QStringLiteral("4F 6"), QString(),
+                                                    QStringLiteral("0x"), QStringLiteral("4F;6B")});
+        break;
+    }
+    QGuiApplication::clipboard()->setText(sTexte);
+    const bool bClavier = hasard->Pourcent(50);
+    sGeste = QStringLiteral("Coller %1 « %2 »").arg(bClavier ? QStringLiteral("Ctrl+V") : QStringLiteral("menu"),
+                                                      sTexte.left(20));
+    if (const auto plage = m.Plage()) {
+        m.Interrompt();
+        if (!bHexa) {
+            attendu.tErreurs << QStringLiteral("Le presse-papiers ne contient pas");
+        } else if (octets.size() > m.Taille() - plage->first) {
+            attendu.tErreurs << QStringLiteral("Le presse-papiers contient %1 octets").arg(octets.size());
+        } else {
+            ++nComptes[QStringLiteral("collés")];
+            m.ancre.reset();
+            m.Pas(plage->first, octets, false);
+            m.MontreOffset(plage->first, false);
+        }
+    }
+    if (bClavier) {
+        ActiveFenetre();
+        QTest::keyClick(form->grd, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Commande("mnuGrilleColler");
+    }
 }
 
 void TestEndurance::Ecart(const QString& s)
@@ -1275,7 +1697,10 @@ void TestEndurance::VerifiePlateforme()
 {
     PlateformeScriptee& p = *plateforme;
     if (p.messages.tQuestions != QStringList(attendu.nQuestions, sQuestion))
-        Ecart(QStringLiteral("questions : %1 au lieu de %2").arg(p.messages.tQuestions.size()).arg(attendu.nQuestions));
+        Ecart(QStringLiteral("questions : %1 au lieu de %2 [%3]")
+                  .arg(p.messages.tQuestions.size())
+                  .arg(attendu.nQuestions)
+                  .arg(p.messages.tQuestions.join(QStringLiteral(" / "))));
     QStringList tDialogues;
     for (const ChoixFichierScripte::Appel& a : p.fichiers.tAppels)
         tDialogues << Dialogue(a.bEnregistrement, a.demande.sTitre, a.demande.sFiltre, a.demande.nFlags,
@@ -1314,6 +1739,13 @@ void TestEndurance::VerifieDocument()
                        [this](std::int32_t o) { return form->doc.dicModifs.contains(o); });
     if (!bMemes)
         Ecart(QStringLiteral("dicModifs : %1 offsets au lieu de %2").arg(form->doc.dicModifs.size()).arg(m.modifs.size()));
+    const bool bMemeSelection = form->ancreSelection.has_value() == m.ancre.has_value()
+        && (!m.ancre
+            || (form->PlageSelection()->debut == m.Plage()->first && form->PlageSelection()->n == m.Plage()->second));
+    if (!bMemeSelection)
+        Ecart(QStringLiteral("sélection %1 au lieu de %2")
+                  .arg(form->ancreSelection ? QStringLiteral("%1+%2").arg(form->PlageSelection()->debut).arg(form->PlageSelection()->n) : QStringLiteral("aucune"),
+                       m.ancre ? QStringLiteral("%1+%2").arg(m.Plage()->first).arg(m.Plage()->second) : QStringLiteral("aucune")));
     if (form->doc.bModifie() != m.bModifie)
         Ecart(QStringLiteral("bModifie %1").arg(form->doc.bModifie()));
     if (form->doc.sFichierEnreg != m.sFichierEnreg)
@@ -1348,6 +1780,16 @@ void TestEndurance::VerifieGrille()
                   .arg(grd->currentIndex().column())
                   .arg(m.ligne)
                   .arg(m.colonne));
+    const int nSelectionnees = int(grd->selectionModel()->selectedIndexes().size());
+    if (nSelectionnees != m.CellulesSelectionnees())
+        Ecart(QStringLiteral("%1 cellules sélectionnées au lieu de %2").arg(nSelectionnees).arg(m.CellulesSelectionnees()));
+    if (courante.isValid()) {
+        const QString sVue = courante.data().toString();
+        const QString sVoulue = m.nDemi >= 0 && m.OffsetCourant() == m.nDemi ? QString(m.cDemi) + u'_'
+                                                                               : grd->TexteCellule(m.ligne, m.colonne);
+        if (sVue != sVoulue)
+            Ecart(QStringLiteral("la cellule courante montre « %1 » au lieu de « %2 »").arg(sVue, sVoulue));
+    }
     const auto cellule = [&](int r, int c, const QString& sTexte, std::uint32_t couleur) {
         if (grd->TexteCellule(r, c) != sTexte || grd->CouleurCellule(r, c) != couleur)
             Ecart(QStringLiteral("grd %1,%2 : « %3 » %4 au lieu de « %5 » %6")

@@ -33,7 +33,7 @@ extern "C" const char* __asan_default_options()
 #endif
 
 // Searching through the real window: the context menu's entries and their keys, the
-// dialog over the document's pages, the current cell and the status line.
+// dialog over the document's pages, the current cell, the selection and the status line.
 class TestRecherche : public QObject
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ private:
     FormRecherche* Dialogue() const { return fenetre->form.findChild<FormRecherche*>(); }
     // Opens the dialog by its key and types the pattern; false when it did not open.
     bool Saisit(const QString& sMotif);
-    // The current cell's offset, its page and the status line, in one line.
+    // The current cell's offset, its page, the selection's bytes and the status line.
     QString Etat() const;
 
     FenetreDeTest* fenetre = nullptr;
@@ -94,10 +94,13 @@ bool TestRecherche::Saisit(const QString& sMotif)
 QString TestRecherche::Etat() const
 {
     const Form1& form = fenetre->form;
+    const std::optional<Form1::Plage> plage = form.PlageSelection();
     const std::optional<std::int32_t> courant = form.OffsetCellule();
-    return QStringLiteral("%1 page %2 : %3")
+    return QStringLiteral("%1 page %2 sel %3+%4 : %5")
         .arg(courant.value_or(-1), 0, 16)
         .arg(form.cbo->ListIndex())
+        .arg(plage ? plage->debut : -1, 0, 16)
+        .arg(plage ? plage->n : 0)
         .arg(Dialogue() ? Dialogue()->lblEtat->text() : QString());
 }
 
@@ -125,12 +128,12 @@ void TestRecherche::suivantPrecedent_aTraversLesPages()
     QVERIFY(Saisit(QStringLiteral("41 62")));
     FormRecherche* d = Dialogue();
     const QStringList tAttendus{
-        "10 page 0 : Trouvé à l'offset 00000010.",
-        "150 page 1 : Trouvé à l'offset 00000150.",
-        "2fe page 2 : Trouvé à l'offset 000002FE.",
-        "10 page 0 : Recherche reprise au début du fichier. Trouvé à l'offset 00000010.",
-        "2fe page 2 : Recherche reprise à la fin du fichier. Trouvé à l'offset 000002FE.",
-        "150 page 1 : Trouvé à l'offset 00000150."};
+        "10 page 0 sel 10+2 : Trouvé à l'offset 00000010.",
+        "150 page 1 sel 150+2 : Trouvé à l'offset 00000150.",
+        "2fe page 2 sel 2fe+2 : Trouvé à l'offset 000002FE.",
+        "10 page 0 sel 10+2 : Recherche reprise au début du fichier. Trouvé à l'offset 00000010.",
+        "2fe page 2 sel 2fe+2 : Recherche reprise à la fin du fichier. Trouvé à l'offset 000002FE.",
+        "150 page 1 sel 150+2 : Trouvé à l'offset 00000150."};
     QStringList tLus;
     for (QPushButton* bouton : {d->cmdSuivant, d->cmdSuivant, d->cmdSuivant, d->cmdSuivant, d->cmdPrecedent,
                                 d->cmdPrecedent}) {
@@ -142,10 +145,10 @@ void TestRecherche::suivantPrecedent_aTraversLesPages()
     d->optTexte->setChecked(true);
     d->txtMotif->setText(QStringLiteral("aB"));
     QTest::mouseClick(d->cmdPrecedent, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("10 page 0 : Trouvé à l'offset 00000010."));
+    QCOMPARE(Etat(), QStringLiteral("10 page 0 sel 10+2 : Trouvé à l'offset 00000010."));
     d->chkCasse->setChecked(true);
     QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("10 page 0 : Aucune occurrence."));
+    QCOMPARE(Etat(), QStringLiteral("10 page 0 sel 10+2 : Aucune occurrence."));
 }
 
 // F3 without a pattern opens the dialog; with one, F3 and Shift+F3 search with the
@@ -170,15 +173,15 @@ void TestRecherche::touches_repetentSansLeDialogue()
         QTest::keyClick(fenetre->form.grd, Qt::Key_F3, maj);
         tLus << Etat();
     }
-    QCOMPARE(tLus, (QStringList{"20 page 0 : Trouvé à l'offset 00000020.",
-                                "220 page 2 : Trouvé à l'offset 00000220.",
-                                "20 page 0 : Trouvé à l'offset 00000020."}));
+    QCOMPARE(tLus, (QStringList{"20 page 0 sel 20+1 : Trouvé à l'offset 00000020.",
+                                "220 page 2 sel 220+1 : Trouvé à l'offset 00000220.",
+                                "20 page 0 sel 20+1 : Trouvé à l'offset 00000020."}));
     QVERIFY(!Dialogue()->isVisible());
     // A page chosen in the list moves the start of the next search.
     fenetre->form.cbo->setListIndex(1);
     CliqueCellule(fenetre->form.grd, 1, 1);
     QTest::keyClick(fenetre->form.grd, Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(Etat(), QStringLiteral("20 page 0 : Trouvé à l'offset 00000020."));
+    QCOMPARE(Etat(), QStringLiteral("20 page 0 sel 20+1 : Trouvé à l'offset 00000020."));
 }
 
 void TestRecherche::compter_toutLeDocument()
@@ -213,9 +216,9 @@ void TestRecherche::document2Gio_occurrenceAuxDerniersOctets()
         QSKIP("Pas assez de mémoire pour un document de 2 Gio.");
     QVERIFY(Saisit(QStringLiteral("4D ?? 01")));
     QTest::mouseClick(Dialogue()->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 : Trouvé à l'offset 7FFFFFFC."));
+    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 sel 7ffffffc+3 : Trouvé à l'offset 7FFFFFFC."));
     QTest::mouseClick(Dialogue()->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 : Recherche reprise au début du fichier. "
+    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 sel 7ffffffc+3 : Recherche reprise au début du fichier. "
                                     "Trouvé à l'offset 7FFFFFFC."));
 }
 
@@ -250,7 +253,7 @@ void TestRecherche::annuler_laisseLaFenetreCommeAvant()
     QVERIFY(!QApplication::activeModalWidget());
     d->ralenti = {};
     QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("5 page 0 : Recherche reprise au début du fichier. Trouvé à l'offset 00000005."));
+    QCOMPARE(Etat(), QStringLiteral("5 page 0 sel 5+1 : Recherche reprise au début du fichier. Trouvé à l'offset 00000005."));
 }
 
 QTEST_MAIN(TestRecherche)

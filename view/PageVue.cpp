@@ -57,6 +57,7 @@ void Form1::AffichePage()
     }
     grd->setCol(1);
     grd->setRow(1);
+    DessineSelection();
     grd->setRedraw(true);
     AfficheCellule();
 }

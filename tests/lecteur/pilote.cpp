@@ -20,7 +20,8 @@
 
 // The real window, on the X display, for a screen reader's reading from outside: it opens
 // a file of 1000 bytes counting up, shows its second page and changes the byte at 0x123
-// (23) to 2A through the new-value dialog, then says "pret". Orders then come one a line
+// (23) to 2A through the new-value dialog, types 7E over the next byte, selects back from
+// 0x125 to 0x123 with Shift+Left, then says "pret". Orders then come one a line
 // on standard input: "dialogue" opens the new-value dialog on that byte and leaves it open
 // ("dialogue" again once it shows), "fin" closes everything and ends.
 
@@ -74,6 +75,12 @@ int main(int argc, char* argv[])
     form.mnuModifier->trigger();
     if (!form.doc.bModifie())
         return 4;
+    CliqueCellule(form.grd, 3, 5);
+    QTest::keyClicks(form.grd, QStringLiteral("7e"));
+    QTest::keyClick(form.grd, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(form.grd, Qt::Key_Left, Qt::ShiftModifier);
+    if (form.doc.tOctets[0x124] != 0x7E || !form.PlageSelection() || form.PlageSelection()->n != 3)
+        return 5;
 
     QSocketNotifier ordres(0, QSocketNotifier::Read);
     QObject::connect(&ordres, &QSocketNotifier::activated, &form, [&] {

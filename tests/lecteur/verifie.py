@@ -112,16 +112,19 @@ def verifie_fenetre(fenetre):
         return
     table = grilles[0].queryTable()
     attendu("grid size", (table.nRows, table.nColumns), (16, 18))
-    caracteres = "".join(chr(b) for b in range(0x20, 0x30)).replace("#", "*")
+    caracteres = "".join(chr(b) for b in range(0x20, 0x30)).replace("#", "*").replace("$", "~")
     for ligne, colonne, sNom, sDescription, sEntete in [
             (0, 0, "00000100", "", "Offset"), (2, 3, "22", "", "2"), (2, 4, "2A modifié", "modifié", "3"),
-            (2, 5, "24", "", "4"), (2, 17, caracteres, "", "Contenu"), (15, 16, "FF", "", "F")]:
+            (2, 5, "7E modifié", "modifié", "4"), (2, 6, "25", "", "5"), (2, 17, caracteres, "", "Contenu"), (15, 16, "FF", "", "F")]:
         cellule = table.getAccessibleAt(ligne, colonne)
         sOu = f"cell {ligne},{colonne}"
         attendu(f"{sOu} role", cellule.getRole(), pyatspi.ROLE_TABLE_CELL)
         attendu(f"{sOu} name", cellule.name, sNom)
         attendu(f"{sOu} description", cellule.description, sDescription)
         attendu(f"{sOu} header", table.getColumnHeader(colonne).name, sEntete)
+    # The selection, 0x123 to 0x125, as the table's selected cells: the current one among them.
+    selectionnees = [c for c in range(1, 17) if table.isSelected(2, c)]
+    attendu("selected cells of row 2", selectionnees, [4, 5, 6])
     if pyatspi.STATE_MODAL in fenetre.getState().getStates():
         erreurs.append("the main window says it is modal")
 
