@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -101,10 +102,10 @@ void RetireOccurrences(Tampon& tampon, const Motif& motif)
 }
 
 template <typename Action>
-double MedianeDe(Action action)
+double MedianeDe(Action action, int n = nRepetitions)
 {
     std::vector<double> t;
-    for (int i = 0; i < nRepetitions; ++i)
+    for (int i = 0; i < n; ++i)
         t.push_back(Chronometre(action));
     return Mediane(t);
 }
@@ -156,13 +157,38 @@ public:
         Ajoute(sQuoi, d, 0.5);
     }
 
+    // What others reach on the same search, for comparison (no target, one run: they
+    // take seconds on a flood): glibc's memmem and the standard library's
+    // Boyer-Moore-Horspool searcher.
+    void Autres(const QString& sQuoi, const Motif& motif)
+    {
+        std::vector<std::uint8_t> tOctets;
+        for (const PositionMotif& p : motif)
+            tOctets.push_back(p.b);
+        const std::uint8_t* pDebut = tampon.t.Donnees();
+        const std::uint8_t* pFin = pDebut + tampon.t.Taille();
+        const double dMemmem = MedianeDe([&] {
+            if (::memmem(pDebut, std::size_t(tampon.t.Taille()), tOctets.data(), tOctets.size()))
+                Signale(QStringLiteral("memmem : trouvé"));
+        }, 1);
+        Ajoute(QStringLiteral("for comparison, glibc memmem: ") + sQuoi, dMemmem, -1);
+        const std::boyer_moore_horspool_searcher cherche(tOctets.begin(), tOctets.end());
+        const double dBmh = MedianeDe([&] {
+            if (std::search(pDebut, pFin, cherche) != pFin)
+                Signale(QStringLiteral("boyer_moore_horspool : trouvé"));
+        }, 1);
+        Ajoute(QStringLiteral("for comparison, std::boyer_moore_horspool_searcher: ") + sQuoi, dBmh, -1);
+    }
+
 private:
+    // dCible negative: a row for comparison, with no target.
     void Ajoute(const QString& sQuoi, double d, double dCible)
     {
         const double r = Ratio(dF, d);
         tLignes.push_back({sQuoi, Debit(d, tampon),
                            QStringLiteral("F = memchr for an absent byte, same buffer: ") + Debit(dF, tampon), r,
-                           QStringLiteral("≥ %1 F").arg(dCible), r >= dCible});
+                           dCible < 0 ? QStringLiteral("—") : QStringLiteral("≥ %1 F").arg(dCible),
+                           dCible < 0 || r >= dCible});
     }
 
     Tampon& tampon;
@@ -193,6 +219,8 @@ void MesureAleatoire(Tampon& tampon, std::vector<Ligne>& tLignes)
         for (const bool bArriere : {false, true})
             banc.Recherche(QStringLiteral("find, random bytes, %1").arg(sNom), motif, bArriere);
     }
+    banc.Autres(QStringLiteral("random bytes, 4-byte pattern"), tMotifs[1].second);
+    banc.Autres(QStringLiteral("random bytes, 16-byte pattern"), tMotifs[2].second);
     // One match every 256 bytes, counted.
     const Motif motif = Hexa("DE AD BE EF");
     RetireOccurrences(tampon, motif);
@@ -232,6 +260,7 @@ void MesureDebordements(Tampon& tampon, std::vector<Ligne>& tLignes)
         std::memset(tampon.t.Donnees(), cas.bRemplissage, std::size_t(tampon.t.Taille()));
         Banc banc(tampon, std::uint8_t(cas.bRemplissage ^ 0x55), tLignes);
         banc.Recherche(QStringLiteral("find, flood: %1").arg(cas.sNom), cas.motif, false, {}, 0.05);
+        banc.Autres(QStringLiteral("flood: ") + cas.sNom, cas.motif);
         // The anchors put on the byte that fills the buffer: every start is a candidate,
         // and the automaton's linear bound is what is measured.
         for (const bool bArriere : {false, true})
