@@ -22,10 +22,10 @@ struct ControleBalayage
     std::function<void()> ralenti;
 };
 
-// Finds a pattern in a span of bytes. Candidates come from the pattern's anchors, its
-// positions whose bytes are rarest in a sample of the document: memchr for the rarest
-// byte when the sample never holds it, else the rarest two tested together 16 starts
-// at a time (either case of a letter in the same pass), each candidate then verified.
+// Finds a pattern in a span of bytes. Candidates come from the pattern's anchors (see
+// Ancres.h): memchr for a byte that the sample never holds, else a pair of positions
+// tested together on 64 starts at a time (either case of a letter in the same pass),
+// each candidate then verified.
 // Where candidates flood a block (more verifying than a quarter of the block's bytes),
 // the rest of the block goes through the Shift-Or automaton, so that no input takes
 // more than linear time.
