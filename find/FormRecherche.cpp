@@ -2,8 +2,10 @@
 
 #include "app/Apparence.h"
 #include "find/CibleRecherche.h"
+#include "platform/Accessibilite.h"
 #include "platform/Centrage.h"
 #include "platform/FlechesOptions.h"
+#include "platform/LigneEtat.h"
 #include "platform/TravailDeFond.h"
 #include "platform/Twips.h"
 
@@ -35,6 +37,8 @@ Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
 
 FormRecherche::FormRecherche(CibleRecherche& cible, QWidget* parent) : QDialog(parent), cible(cible)
 {
+    // Before any control: the status line reads as a notification (see LigneEtat).
+    InstalleAccessibilite();
     ConstruitFenetre();
     RelieEvenements();
 }
@@ -83,10 +87,7 @@ void FormRecherche::ConstruitChamps()
     chkCasse->setEnabled(false);
     new FlechesOptions({optHexa, optTexte}, this);
     // Two lines: the longest text, a wrap and a match, runs past one.
-    lblEtat = Nomme(new QLabel(this), "lblEtat", RectDeTwips(120, 2010, 8160, 510));
-    lblEtat->setWordWrap(true);
-    lblEtat->setTextFormat(Qt::PlainText);
-    lblEtat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblEtat = Nomme(new LigneEtat(this), "lblEtat", RectDeTwips(120, 2010, 8160, 510));
 }
 
 void FormRecherche::ConstruitBoutons()
@@ -181,6 +182,5 @@ void FormRecherche::Compte()
 
 void FormRecherche::AfficheEtat(const QString& s)
 {
-    // The label tells screen readers of its new name as its text changes.
-    lblEtat->setText(s);
+    lblEtat->Annonce(s);
 }

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class CibleRecherche;
+class LigneEtat;
 
 // The « Rechercher » dialog: non-modal, built once and kept while the program runs, so
 // that it keeps the last pattern. Each search runs on a thread of its own over the
@@ -42,7 +43,7 @@ public:
     QPushButton* cmdPrecedent;
     QPushButton* cmdCompter;
     QPushButton* cmdFermer;
-    QLabel* lblEtat;
+    LigneEtat* lblEtat;
 
     // Milliseconds that a search runs before the progress dialog shows.
     int nDelaiProgression = 500;

@@ -5,6 +5,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
+#include "platform/LigneEtat.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/MenuGrille.h"
 #include "tests/support/Edition.h"

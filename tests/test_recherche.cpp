@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "find/FormRecherche.h"
 #include "platform/Grille.h"
+#include "platform/LigneEtat.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/MenuGrille.h"
 #include "tests/support/Edition.h"

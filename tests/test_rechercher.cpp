@@ -1,7 +1,9 @@
 #include "app/Apparence.h"
 #include "find/CibleRecherche.h"
 #include "find/FormRecherche.h"
+#include "platform/LigneEtat.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,6 +103,12 @@ void TestRechercher::fenetre()
         QVERIFY(f.rect().contains(controle->geometry().translated(controle->parentWidget()->mapTo(&f, QPoint()))));
     }
     QCOMPARE(f.txtMotif->accessibleName(), QStringLiteral("Rechercher"));
+    // The status line reads as a notification named by its text.
+    f.lblEtat->Annonce(QStringLiteral("Aucune occurrence."));
+    QAccessibleInterface* etat = QAccessible::queryAccessibleInterface(f.lblEtat);
+    QVERIFY(etat);
+    QCOMPARE(etat->role(), QAccessible::Notification);
+    QCOMPARE(etat->text(QAccessible::Name), QStringLiteral("Aucune occurrence."));
     QCOMPARE(f.lblMotif->buddy(), f.txtMotif);
     QVERIFY(f.cmdSuivant->isDefault());
     QVERIFY(f.optHexa->isChecked());

@@ -38,10 +38,17 @@ def main(sPilote):
 
     with lance_bus():
         # Listened for before the program starts: a program sends only the events that it
-        # knows someone listens for, and learns of a new listener some time later.
+        # knows someone listens for, and learns of a new listener some time later. The
+        # status line is a notification: its new name, and its showing again, which is
+        # what Orca speaks.
         noms = []
-        ecoute = lambda e: noms.append(e.source.name) if e.source.getRole() == pyatspi.ROLE_LABEL else None
-        pyatspi.Registry.registerEventListener(ecoute, "object:property-change:accessible-name")
+        types = ["object:property-change:accessible-name", "object:state-changed:showing"]
+
+        def ecoute(e):
+            if e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                noms.append((e.type.split(":")[1], e.source.name))
+
+        pyatspi.Registry.registerEventListener(ecoute, *types)
         pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         try:
             lit_ligne(pilote, "pret")
@@ -52,22 +59,24 @@ def main(sPilote):
                            "the « Rechercher » dialog")
             verifie_dialogue(boite)
 
-            # The status line's new text reaches the bus as its name, with an event.
+            # The status line's new text reaches the bus as its name, and the notification
+            # shows again.
             pilote.stdin.write("suivant\n")
             pilote.stdin.flush()
             lit_ligne(pilote, "cherche")
             voulu = "Trouvé à l'offset 00000041."
+            attendus = [("property-change", voulu), ("state-changed", voulu)]
             fin = time.monotonic() + DELAI
             contexte = GLib.MainContext.default()
-            while voulu not in noms and time.monotonic() < fin:
+            while not all(a in noms for a in attendus) and time.monotonic() < fin:
                 if not contexte.iteration(False):
                     time.sleep(0.05)
-            pyatspi.Registry.deregisterEventListener(ecoute, "object:property-change:accessible-name")
-            if voulu not in noms:
-                erreurs.append(f"no name change to {voulu!r} heard from the status line, only {noms!r}")
-            etiquettes = [o.name for o in descendants(boite) if o.getRole() == pyatspi.ROLE_LABEL]
-            if voulu not in etiquettes:
-                erreurs.append(f"the status line reads {etiquettes!r}")
+            pyatspi.Registry.deregisterEventListener(ecoute, *types)
+            for attendu_ in attendus:
+                if attendu_ not in noms:
+                    erreurs.append(f"not heard from the status line: {attendu_!r}, only {noms!r}")
+            etats = [o.name for o in descendants(boite) if o.getRole() == pyatspi.ROLE_NOTIFICATION]
+            attendu("status line", etats, [voulu])
 
             # The match's first byte is the table's current cell, as after a keyboard move.
             fenetre = next((f for f in application if f is not None and f.name == "Byteloupe"), None)

@@ -75,10 +75,9 @@ GESTES = [
     Geste("« Aller à... »", ALLER_A, ["Offset à atteindre en hexadécimal"]),
     Geste("« Aller à... » 2F0 and back", tape("2F0") + touches("Return"), ["Byteloupe frame", "000002F0"]),
     Geste("ctrl+F: the « Rechercher » dialog", touches("ctrl+f"), ["Rechercher dialog", "Rechercher"]),
-    # The status line's new name reaches the bus (tests/lecteur), but Orca 43 speaks a
-    # name change only for the focused object, and Qt 6.4 sends the object instead of the
-    # new text with it: nothing is heard here yet.
-    Geste("a pattern, then Enter: « Suivant »", tape("F0") + touches("Return")),
+    # The status line, a notification, is heard where the focus is.
+    Geste("a pattern, then Enter: « Suivant »", tape("F0") + touches("Return"),
+          ["Recherche reprise au début du fichier. Trouvé à l'offset 000000F0."]),
     Geste("Escape closes the dialog", touches("Escape"), ["Byteloupe frame"]),
     # Forward from 0xF0, where « Suivant » went round to. Every F0 of this file stands at
     # the same place of its page: the match is heard as its cell, on the next page.
