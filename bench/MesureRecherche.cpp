@@ -2,26 +2,17 @@
 
 #include "app/TableauOctets.h"
 #include "app/ValeursHexa.h"
-#include "find/CibleRecherche.h"
+#include "bench/MesureAnnulation.h"
 #include "find/Chercheur.h"
-#include "find/FormRecherche.h"
 #include "find/Motif.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QStringList>
-#include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -269,57 +260,6 @@ void MesureDebordements(Tampon& tampon, std::vector<Ligne>& tLignes)
     }
 }
 
-// The buffer as the dialog searches it, with no match to show.
-struct CibleNue : CibleRecherche
-{
-    std::span<const std::uint8_t> octets;
-    std::span<const std::uint8_t> Octets() const override { return octets; }
-    std::optional<std::int32_t> OffsetCourant() const override { return 0; }
-    void MontreOccurrence(std::int32_t, std::int32_t) override {}
-};
-
-// From the click on « Annuler » until the search has stopped and the dialog answers
-// again. The scan is held to a millisecond a block, so that it lasts seconds; the
-// progress dialog shows at once.
-double Annulation(FormRecherche& form)
-{
-    QElapsedTimer chrono;
-    QTimer pilote;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        auto* dialogue = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!dialogue || chrono.isValid() || dialogue->value() < 5)
-            return;
-        chrono.start();
-        QTest::mouseClick(dialogue->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    pilote.start(5);
-    form.Cherche(Sens::Suivant);
-    const double d = chrono.isValid() ? double(chrono.nsecsElapsed()) / 1e6 : -1;
-    if (!chrono.isValid())
-        Signale(QStringLiteral("annulation manquée"));
-    return d;
-}
-
-void MesureAnnulation(Tampon& tampon, std::vector<Ligne>& tLignes)
-{
-    std::memset(tampon.t.Donnees(), 0, std::size_t(tampon.t.Taille()));
-    QWidget fenetre;
-    CibleNue cible;
-    cible.octets = tampon.Octets();
-    FormRecherche form(cible, &fenetre);
-    fenetre.show();
-    form.show();
-    form.txtMotif->setText(QStringLiteral("01"));
-    form.nDelaiProgression = 0;
-    form.ralenti = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-    std::vector<double> t;
-    for (int i = 0; i < nRepetitions; ++i)
-        t.push_back(Annulation(form));
-    const double d = Mediane(t);
-    tLignes.push_back({QStringLiteral("« Annuler » during a search of 2 GiB - 1 until the search has stopped"),
-                       DureeEtEtendue(t), QStringLiteral("—"), -1, QStringLiteral("≤ 100 ms"), d >= 0 && d <= 100});
-}
-
 } // namespace
 
 void MesureRecherche(std::vector<Ligne>& tLignes)
@@ -328,5 +268,6 @@ void MesureRecherche(std::vector<Ligne>& tLignes)
     MesureAleatoire(tampon, tLignes);
     MesureTexte(tampon, tLignes);
     MesureDebordements(tampon, tLignes);
-    MesureAnnulation(tampon, tLignes);
+    std::memset(tampon.t.Donnees(), 0, std::size_t(tampon.t.Taille()));
+    MesureAnnulation({tampon.t.Donnees(), std::size_t(tampon.t.Taille())}, tLignes);
 }
