@@ -9,6 +9,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "find/CommandesRecherche.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
@@ -195,6 +196,7 @@ void Form1::ConstruitMenuGrille()
     mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
                       [this] { return OffsetCellule().has_value(); });
     AjouteCommandesEdition(*this);
+    AjouteCommandesRecherche(*this);
 }
 
 void Form1::FixeTailleEtCentre()
