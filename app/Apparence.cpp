@@ -38,6 +38,16 @@ void AppliqueFond(QWidget* fenetre)
     fenetre->setAutoFillBackground(true);
 }
 
+void AppliqueTexteDeChamp(QWidget* champ)
+{
+    QPalette p = champ->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Text, CouleurBGR(couleurs::Texte));
+        p.setColor(groupe, QPalette::ButtonText, CouleurBGR(couleurs::Texte));
+    }
+    champ->setPalette(p);
+}
+
 QStyle* NouveauStyleDeCadre(QWidget* fenetre)
 {
     // Qt's Windows style draws a frame as this etched line and leaves its inside alone.

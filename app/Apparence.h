@@ -16,6 +16,9 @@ QIcon IconeProgramme();
 // The light grey background of the program's windows, frames and labels.
 void AppliqueFond(QWidget* fenetre);
 
+// The dark grey text of the program's fields; disabled, they keep the toolkit's greyed look.
+void AppliqueTexteDeChamp(QWidget* champ);
+
 // The style of the program's frames: an etched line around the window's own background,
 // where Qt's Fusion style shades their inside. Owned by the window whose frames share it;
 // null where Qt has no such style, and the frames keep the application's.

@@ -10,6 +10,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
+#include "find/CommandesRecherche.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
@@ -196,6 +197,7 @@ void Form1::ConstruitMenuGrille()
     mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
                       [this] { return OffsetCellule().has_value(); });
     AjouteCommandesEdition(*this);
+    AjouteCommandesRecherche(*this);
     // The other subsystems' entries follow, each from its own folder; the inspector's last.
     AjouteCommandeInspecteur(*this);
 }

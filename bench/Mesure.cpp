@@ -8,6 +8,7 @@
 #include "app/ValeursHexa.h"
 #include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
+#include "bench/MesureRecherche.h"
 #include "bench/MesureSauvegarde.h"
 #include "bench/References.h"
 #include "bench/Systeme.h"
@@ -414,10 +415,10 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde or edition.
+    // sauvegarde, edition or recherche.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -433,6 +434,8 @@ int main(int argc, char* argv[])
         banc.MesureEdition();
     if (mesure("sauvegarde"))
         MesureSauvegardes(dossier.path(), banc.tLignes);
+    if (mesure("recherche"))
+        MesureRecherche(banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

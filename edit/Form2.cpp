@@ -61,17 +61,6 @@ public:
     }
 };
 
-// The fields' text is dark grey; disabled, they keep the toolkit's greyed look.
-void AppliqueTexteDeChamp(QWidget* champ)
-{
-    QPalette p = champ->palette();
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(groupe, QPalette::Text, CouleurBGR(couleurs::Texte));
-        p.setColor(groupe, QPalette::ButtonText, CouleurBGR(couleurs::Texte));
-    }
-    champ->setPalette(p);
-}
-
 QRadioButton* NouvelleOption(const char* nom, const QString& sCaption, QRect geometrie, QWidget* parent)
 {
     auto* option = new QRadioButton(sCaption, parent);

@@ -2,6 +2,7 @@
 
 #include "platform/Activation.h"
 #include "platform/EntreesAccessibles.h"
+#include "platform/LigneEtat.h"
 #include "platform/ListeDeroulante.h"
 
 #include <QAccessibleWidget>
@@ -97,8 +98,24 @@ public:
     }
 };
 
+// A status line reads as a notification, named by its text.
+class LigneEtatAccessible : public QAccessibleWidget
+{
+public:
+    explicit LigneEtatAccessible(LigneEtat* ligne) : QAccessibleWidget(ligne, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const LigneEtat*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* InterfaceAccessible(const QString& sClasse, QObject* objet)
 {
+    if (sClasse == QLatin1String("LigneEtat"))
+        return new LigneEtatAccessible(static_cast<LigneEtat*>(objet));
     if (sClasse == QLatin1String("ListeDeroulante"))
         return new ListeAccessible(static_cast<ListeDeroulante*>(objet));
     // Qt asks for each class from the object's own up to QObject, and tries its own

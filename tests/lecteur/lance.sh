@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Reads the window of the program given as argument through AT-SPI, as a screen reader
-# does (verifie.py, or the script named as second argument), on a private X display and
-# a private D-Bus session with its own accessibility bus: nothing of the machine's own
-# session is used or left behind.
+# does (verifie.py, or the script named second), on a private X display and a private D-Bus session with its own
+# accessibility bus: nothing of the machine's own session is used or left behind.
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 

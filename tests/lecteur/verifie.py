@@ -4,6 +4,7 @@ does, and checks what it hears. Run by lance.sh inside a private X display and D
 session. The program (pilote.cpp) opens 1000 bytes counting up, shows the second page
 and changes the byte at 0x123 (row 3, column 4) from 23 to 2A."""
 
+import contextlib
 import os
 import select
 import signal
@@ -169,41 +170,49 @@ def groupe_vivant(pgid):
         return False
 
 
-def main(sPilote):
-    # Stopped from outside (a timeout), the accessibility bus is still ended below.
+@contextlib.contextmanager
+def lance_bus():
+    """The accessibility bus of this session, and the registry that it starts on demand, in
+    a process group of their own so that they all end with it: the bus's daemon outlives
+    its launcher otherwise. Their output would hold the caller's pipes open. Stopped from
+    outside (a timeout), the bus is still ended."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
-    # The accessibility bus of this session, and the registry that it starts on demand, in
-    # a process group of their own so that they all end with it: the bus's daemon
-    # outlives its launcher otherwise. Their output would hold the caller's pipes open.
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True,
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    pilote = None
     try:
         attend(lambda: nom_possede("org.a11y.Bus"), "the accessibility bus")
-        import pyatspi
-
-        pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        lit_ligne(pilote, "pret")
-        bureau = pyatspi.Registry.getDesktop(0)
-        application = attend(lambda: next((a for a in bureau if a is not None and a.name == "Byteloupe"), None),
-                             "the program on the accessibility bus")
-        fenetre = attend(lambda: next((f for f in application if f is not None and f.name == "Byteloupe"), None),
-                         "the main window")
-        verifie_fenetre(fenetre)
-
-        pilote.stdin.write("dialogue\n")
-        pilote.stdin.flush()
-        lit_ligne(pilote, "dialogue")
-        verifie_dialogue(application)
-
-        pilote.stdin.write("fin\n")
-        pilote.stdin.flush()
-        attendu("driver's exit status", pilote.wait(DELAI), 0)
+        yield
     finally:
-        if pilote and pilote.poll() is None:
-            pilote.kill()
-            pilote.wait()
         termine_groupe(bus)
+
+
+def main(sPilote):
+    pilote = None
+    with lance_bus():
+        try:
+            import pyatspi
+
+            pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            lit_ligne(pilote, "pret")
+            bureau = pyatspi.Registry.getDesktop(0)
+            application = attend(lambda: next((a for a in bureau if a is not None and a.name == "Byteloupe"), None),
+                                 "the program on the accessibility bus")
+            fenetre = attend(lambda: next((f for f in application if f is not None and f.name == "Byteloupe"), None),
+                             "the main window")
+            verifie_fenetre(fenetre)
+
+            pilote.stdin.write("dialogue\n")
+            pilote.stdin.flush()
+            lit_ligne(pilote, "dialogue")
+            verifie_dialogue(application)
+
+            pilote.stdin.write("fin\n")
+            pilote.stdin.flush()
+            attendu("driver's exit status", pilote.wait(DELAI), 0)
+        finally:
+            if pilote and pilote.poll() is None:
+                pilote.kill()
+                pilote.wait()
 
     for erreur in erreurs:
         print(erreur)

@@ -74,6 +74,15 @@ GESTES = [
     Geste("the saved byte is no longer changed", touches("Left Right"), ["0 column header 02"], ["modifié"]),
     Geste("« Aller à... »", ALLER_A, ["Offset à atteindre en hexadécimal"]),
     Geste("« Aller à... » 2F0 and back", tape("2F0") + touches("Return"), ["Byteloupe frame", "000002F0"]),
+    Geste("ctrl+F: the « Rechercher » dialog", touches("ctrl+f"), ["Rechercher dialog", "Rechercher"]),
+    # The status line, a notification, is heard where the focus is.
+    Geste("a pattern, then Enter: « Suivant »", tape("F0") + touches("Return"),
+          ["Recherche reprise au début du fichier. Trouvé à l'offset 000000F0."]),
+    Geste("Escape closes the dialog", touches("Escape"), ["Byteloupe frame"]),
+    # Forward from 0xF0, where « Suivant » went round to. Every F0 of this file stands at
+    # the same place of its page: the match is heard as its cell, on the next page.
+    Geste("F3: the next match", touches("F3"), ["F0"]),
+    Geste("shift+F3: the previous match", touches("shift+F3"), ["F0"]),
     # The inspector on 0x2F0 (F0 F1 F2...): its table's cells heard with their values.
     Geste("Ctrl+I: the inspector", touches("ctrl+i"), ["Inspecteur", "-16"]),
     Geste("Down in the inspector", touches("Down"), ["240"]),
