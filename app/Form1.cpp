@@ -2,6 +2,7 @@
 
 #include "app/Apparence.h"
 #include "edit/CommandesEdition.h"
+#include "inspect/CommandeInspecteur.h"
 #include "platform/Accessibilite.h"
 #include "platform/Calculatrices.h"
 #include "platform/Centrage.h"
@@ -197,6 +198,8 @@ void Form1::ConstruitMenuGrille()
                       [this] { return OffsetCellule().has_value(); });
     AjouteCommandesEdition(*this);
     AjouteCommandesRecherche(*this);
+    // The other subsystems' entries follow, each from its own folder; the inspector's last.
+    AjouteCommandeInspecteur(*this);
 }
 
 void Form1::FixeTailleEtCentre()

@@ -110,6 +110,9 @@ public:
     // Byte editing (edit/).
     void ModifieValeur();
 
+    // The inspector (inspect/): opens its window, or brings it forward.
+    void MontreInspecteur();
+
     // Main window.
     void LanceCalculatrice();
     void Quitte();

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 // window that the application makes active is told again; once the last pop-up has
 // closed, the window with the native focus is made active if it was left out; and a
 // window that closes while it or nothing has the focus hands it on, to the modal dialog
-// left or else to the main window.
+// left, else to the window it belongs to (the inspector, for its message), else to the
+// main window.
 class AnnonceActivation : public QObject
 {
 public:
@@ -50,7 +52,9 @@ public:
         } else if (e->type() == QEvent::Hide && fenetre->windowType() == Qt::Popup) {
             QMetaObject::invokeMethod(this, &AnnonceActivation::RattrapeActivation, Qt::QueuedConnection);
         } else if (e->type() == QEvent::Hide) {
-            QMetaObject::invokeMethod(this, &AnnonceActivation::RendFocus, Qt::QueuedConnection);
+            const QPointer<QWidget> proprietaire = fenetre->parentWidget() ? fenetre->parentWidget()->window() : nullptr;
+            QMetaObject::invokeMethod(
+                this, [proprietaire] { RendFocus(proprietaire); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -74,12 +78,14 @@ private:
         QAccessible::updateAccessibility(&annonce);
     }
 
-    static void RendFocus()
+    static void RendFocus(QWidget* proprietaire)
     {
         const QWindow* focus = QGuiApplication::focusWindow();
         if ((focus && focus->isVisible()) || QApplication::activePopupWidget())
             return;
         QWidget* suivante = QApplication::activeModalWidget();
+        if (!suivante && proprietaire && proprietaire->isVisible())
+            suivante = proprietaire;
         for (QWidget* fenetre : QApplication::topLevelWidgets())
             if (!suivante && fenetre->isVisible() && fenetre->windowType() == Qt::Window)
                 suivante = fenetre;

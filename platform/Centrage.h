@@ -8,3 +8,8 @@ class QWidget;
 // the frame only once the window is shown (X11), the frame is not known yet and the
 // window itself is placed so.
 void CentreSurEcran(QWidget& fenetre);
+
+// Places a window of fixed size beside another one, on its right, else on its left,
+// below or above it, where the screen's available area has room; where none has, in
+// that area's top right corner, over the other window.
+void PlaceACote(QWidget& fenetre, const QWidget& voisine);

@@ -2,6 +2,7 @@
 #include "app/ValeursHexa.h"
 #include "edit/Form2.h"
 #include "find/FormRecherche.h"
+#include "inspect/Inspecteur.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +133,11 @@ struct Modele
     std::uint32_t couleurCar = couleurs::Texte;
     QString sFichier;
     QString sTaille;
+    // The file the document last read or saved, and whether another program wrote it since:
+    // a save to it then asks first.
+    QString sConnu;
+    bool bConnuEnregistre = false;
+    bool bConnuChange = false;
 
     int Taille() const { return static_cast<int>(octets.size()); }
     int Lignes() const { return page < 0 ? 0 : (std::min(256, Taille() - 256 * page) + 15) / 16; }
@@ -533,7 +540,7 @@ struct FichierDisque
 // What the scripted desktop should have been asked during one gesture.
 struct Attendu
 {
-    int nQuestions = 0;
+    QStringList tQuestions; // "title|text" of each question
     QStringList tDialogues;
     QStringList tErreurs; // the start of each error's text
     int nSaisies = 0;
@@ -581,6 +588,7 @@ private:
     void GesteColler();
     void ActiveFenetre();
     void Commande(const char* nom);
+    void GesteInspecteur();
 
     // Steps shared by the gestures; each works out what should happen before it happens.
     bool Invite();
@@ -606,6 +614,7 @@ private:
     void VerifieDocument();
     void VerifieGrille();
     void VerifieEtiquette(const Etiquette* l, const QString& sCaption, std::uint32_t couleur);
+    void VerifieInspecteur();
     void VerifieDisque();
     void Ecart(const QString& s);
 
@@ -734,6 +743,8 @@ void TestEndurance::Remplit(const QString& sChemin)
     FichierDisque& f = disque[sChemin];
     f.bExiste = true;
     f.contenu = OctetsAuHasard(f.nTailleInitiale);
+    if (sChemin == m.sConnu)
+        m.bConnuChange = true;
     if (!EcritFichier(sChemin, f.contenu))
         Ecart(QStringLiteral("impossible d'écrire ") + sChemin);
 }
@@ -754,12 +765,13 @@ void TestEndurance::Geste()
         int nPoids;
         void (TestEndurance::*geste)();
     } tGestes[] = {{5, &TestEndurance::GesteOuvrir},      {8, &TestEndurance::GestePage},
-                   {12, &TestEndurance::GesteClic},       {10, &TestEndurance::GesteFleches},
+                   {9, &TestEndurance::GesteClic},        {10, &TestEndurance::GesteFleches},
                    {10, &TestEndurance::GesteModifier},   {6, &TestEndurance::GesteAllerA},
                    {8, &TestEndurance::GesteEnregistrer}, {2, &TestEndurance::GesteQuitter},
-                   {14, &TestEndurance::GesteTaper},      {9, &TestEndurance::GesteAnnuler},
+                   {12, &TestEndurance::GesteTaper},      {9, &TestEndurance::GesteAnnuler},
                    {6, &TestEndurance::GesteSelection},   {3, &TestEndurance::GesteCopier},
-                   {3, &TestEndurance::GesteColler},      {4, &TestEndurance::GesteRechercher}};
+                   {3, &TestEndurance::GesteColler},      {4, &TestEndurance::GesteRechercher},
+                   {5, &TestEndurance::GesteInspecteur}};
     // With no document most gestures find nothing to do: open one more often.
     int n = m.page < 0 && hasard->Pourcent(40) ? 0 : hasard->Entre(0, 99);
     for (const auto& g : tGestes) {
@@ -776,7 +788,7 @@ bool TestEndurance::Invite()
 {
     if (!m.bModifie)
         return true;
-    ++attendu.nQuestions;
+    attendu.tQuestions << sQuestion;
     ++nComptes[QStringLiteral("questions")];
     const Reponse r = hasard->Parmi(std::vector<Reponse>{Reponse::Oui, Reponse::Non, Reponse::Annuler});
     plateforme->messages.tReponses.push_back(r);
@@ -809,6 +821,21 @@ void TestEndurance::Enregistrement()
         m.sFichierEnreg = *choix;
     }
     attendu.bDisque = true;
+    if (m.sFichierEnreg == m.sConnu && m.bConnuChange) {
+        attendu.tQuestions << QStringLiteral("Byteloupe|Le fichier « %1 » a été modifié par un autre programme depuis %2. "
+                                             "Voulez-vous le remplacer ?")
+                                  .arg(QFileInfo(m.sConnu).fileName(), m.bConnuEnregistre
+                                                                          ? QStringLiteral("son dernier enregistrement")
+                                                                          : QStringLiteral("son ouverture"));
+        ++nComptes[QStringLiteral("questions de remplacement")];
+        // No, the default, leaves the file as the other program wrote it.
+        if (!hasard->Pourcent(50)) {
+            sGeste += QStringLiteral(" ; remplacer : Non");
+            return;
+        }
+        plateforme->messages.tReponses.push_back(Reponse::Oui);
+        sGeste += QStringLiteral(" ; remplacer : Oui");
+    }
     FichierDisque& f = disque[m.sFichierEnreg];
     if (f.bLectureSeule) {
         attendu.tErreurs
@@ -818,6 +845,9 @@ void TestEndurance::Enregistrement()
     f.bExiste = true;
     f.contenu = m.octets;
     m.Enregistre();
+    m.sConnu = m.sFichierEnreg;
+    m.bConnuEnregistre = true;
+    m.bConnuChange = false;
     ++nComptes[QStringLiteral("enregistrements faits")];
 }
 
@@ -867,6 +897,9 @@ void TestEndurance::GesteOuvrir()
                 attendu.tErreurs << QStringLiteral("Impossible d'ouvrir « %1 » :").arg(sTitre);
             } else {
                 m.Charge(f->second.contenu, sTitre);
+                m.sConnu = *choix;
+                m.bConnuEnregistre = false;
+                m.bConnuChange = false;
                 sOuvert = *choix;
             }
         }
@@ -1424,7 +1457,7 @@ void TestEndurance::GesteQuitter()
         return;
     ++nComptes[QStringLiteral("fenêtres fermées")];
     VerifiePlateforme();
-    attendu = Attendu{0, {}, {}, 0, 0, attendu.bDisque};
+    attendu = Attendu{{}, {}, {}, 0, 0, attendu.bDisque};
     CreeFenetre();
     sOuvert.clear();
     if (!QTest::qWaitForWindowExposed(form.get()))
@@ -1678,6 +1711,61 @@ void TestEndurance::Ecart(const QString& s)
     tEcarts << s;
 }
 
+// The inspector opened by its key, closed, or asked to go to the value of one of its
+// integers, which the model works out from the document's bytes.
+void TestEndurance::GesteInspecteur()
+{
+    ++nComptes[QStringLiteral("inspecteur")];
+    Inspecteur* f = form->findChild<Inspecteur*>();
+    if (!f || !f->isVisible() || hasard->Pourcent(10)) {
+        sGeste = QStringLiteral("Ctrl+I");
+        // A window key acts in the active window.
+        ActiveFenetre();
+        QTest::keyClick(form->grd, Qt::Key_I, Qt::ControlModifier);
+        f = form->findChild<Inspecteur*>();
+        if (!f || !f->isVisible())
+            Ecart(QStringLiteral("Ctrl+I n'a pas montré l'inspecteur"));
+    } else if (hasard->Pourcent(30)) {
+        sGeste = QStringLiteral("ferme l'inspecteur");
+        f->close();
+    } else {
+        // The integer rows: 8, 16, 32 and 64 bits, signed then unsigned; the bytes, whose
+        // values most often lie in the document, half the time.
+        const int ligne = hasard->Pourcent(50) ? hasard->Entre(0, 1) : hasard->Entre(2, 7);
+        const int colonne = hasard->Entre(0, 1);
+        const int nOctets = 1 << (ligne / 2);
+        sGeste = QStringLiteral("Aller à cette valeur, %1 bits %2, %3")
+                     .arg(8 * nOctets)
+                     .arg(ligne % 2 ? QStringLiteral("non signé") : QStringLiteral("signé"))
+                     .arg(colonne ? QStringLiteral("gros") : QStringLiteral("petit"));
+        std::optional<quint64> valeur;
+        const int o = m.EstOctet(m.ligne, m.colonne) ? m.Offset(m.ligne, m.colonne) : -1;
+        if (o >= 0 && o + nOctets <= m.Taille()) {
+            quint64 v = 0;
+            for (int i = 0; i < nOctets; ++i)
+                v = v << 8 | m.Octet(colonne ? o + i : o + nOctets - 1 - i);
+            if (ligne % 2 || !(v >> (8 * nOctets - 1) & 1))
+                valeur = v;
+        }
+        if (!valeur)
+            ++nComptes[QStringLiteral("valeurs sans « Aller à »")];
+        f->tbl->setCurrentIndex(f->tbl->model()->index(ligne, colonne));
+        if (f->cmdAller->isEnabled() != valeur.has_value())
+            Ecart(QStringLiteral("« Aller à cette valeur » %1").arg(f->cmdAller->isEnabled()));
+        if (valeur && *valeur >= static_cast<quint64>(m.Taille())) {
+            ++nComptes[QStringLiteral("valeurs hors du fichier")];
+            attendu.tErreurs << QStringLiteral("Offset hors du fichier.");
+        } else if (valeur) {
+            ++nComptes[QStringLiteral("valeurs atteintes")];
+            m.ChoisitPage(static_cast<int>(*valeur / 256));
+            m.ligne = static_cast<int>(*valeur % 256 / 16) + 1;
+            m.colonne = static_cast<int>(*valeur % 16) + 1;
+            m.Decrit();
+        }
+        QTest::mouseClick(f->cmdAller, Qt::LeftButton);
+    }
+}
+
 void TestEndurance::Verifie()
 {
     VerifiePlateforme();
@@ -1688,6 +1776,7 @@ void TestEndurance::Verifie()
     VerifieEtiquette(form->lblCar, m.sCar, m.couleurCar);
     VerifieEtiquette(form->lblFichier, m.sFichier, couleurs::Texte);
     VerifieEtiquette(form->lblTaille, m.sTaille, couleurs::Texte);
+    VerifieInspecteur();
     if (attendu.bDisque)
         VerifieDisque();
     if (!form->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
@@ -1697,11 +1786,9 @@ void TestEndurance::Verifie()
 void TestEndurance::VerifiePlateforme()
 {
     PlateformeScriptee& p = *plateforme;
-    if (p.messages.tQuestions != QStringList(attendu.nQuestions, sQuestion))
-        Ecart(QStringLiteral("questions : %1 au lieu de %2 [%3]")
-                  .arg(p.messages.tQuestions.size())
-                  .arg(attendu.nQuestions)
-                  .arg(p.messages.tQuestions.join(QStringLiteral(" / "))));
+    if (p.messages.tQuestions != attendu.tQuestions)
+        Ecart(QStringLiteral("questions : [%1] au lieu de [%2]")
+                  .arg(p.messages.tQuestions.join(QStringLiteral(" / ")), attendu.tQuestions.join(QStringLiteral(" / "))));
     QStringList tDialogues;
     for (const ChoixFichierScripte::Appel& a : p.fichiers.tAppels)
         tDialogues << Dialogue(a.bEnregistrement, a.demande.sTitre, a.demande.sFiltre, a.demande.nFlags,
@@ -1819,6 +1906,28 @@ void TestEndurance::VerifieGrille()
         }
         cellule(r, 17, sCaracteres, couleurs::Texte);
     }
+}
+
+// The inspector, while it shows, reads the bytes of the current cell: its offset, the byte,
+// and the 16-bit integer in both orders.
+void TestEndurance::VerifieInspecteur()
+{
+    const Inspecteur* f = form->findChild<Inspecteur*>();
+    if (!f || !f->isVisible())
+        return;
+    const int o = m.EstOctet(m.ligne, m.colonne) ? m.Offset(m.ligne, m.colonne) : -1;
+    const QString sTiret = QStringLiteral("—");
+    const auto u16 = [&](bool bGros) {
+        if (o < 0 || o + 1 >= m.Taille())
+            return sTiret;
+        return QString::number(bGros ? m.Octet(o) << 8 | m.Octet(o + 1) : m.Octet(o + 1) << 8 | m.Octet(o));
+    };
+    const QStringList tLus = {f->lblOffset->Caption(), f->tbl->model()->index(1, 0).data().toString(),
+                              f->tbl->model()->index(3, 0).data().toString(),
+                              f->tbl->model()->index(3, 1).data().toString()};
+    const QStringList tVoulus = {m.sOffset, o < 0 ? sTiret : QString::number(m.Octet(o)), u16(false), u16(true)};
+    if (tLus != tVoulus)
+        Ecart(QStringLiteral("inspecteur : %1 au lieu de %2").arg(tLus.join(u' '), tVoulus.join(u' ')));
 }
 
 void TestEndurance::VerifieEtiquette(const Etiquette* l, const QString& sCaption, std::uint32_t couleur)

@@ -83,4 +83,11 @@ GESTES = [
     # the same place of its page: the match is heard as its cell, on the next page.
     Geste("F3: the next match", touches("F3"), ["F0"]),
     Geste("shift+F3: the previous match", touches("shift+F3"), ["F0"]),
+    # The inspector on 0x2F0 (F0 F1 F2...): its table's cells heard with their values.
+    Geste("Ctrl+I: the inspector", touches("ctrl+i"), ["Inspecteur", "-16"]),
+    Geste("Down in the inspector", touches("Down"), ["240"]),
+    Geste("Down twice: the unsigned 16 bits", touches("Down Down"), ["61936"]),
+    Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
+    Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
+    Geste("closing the inspector", FERME, ["Byteloupe frame"]),
 ]

@@ -1,0 +1,108 @@
+#include "inspect/ModeleInspecteur.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct LigneInspecteur
+{
+    Lecture lecture;
+    const char* sLibelle; // UTF-8
+};
+
+constexpr LigneInspecteur tLignes[] = {
+    {Lecture::Entier8Signe, "Entier 8 bits signé"},
+    {Lecture::Entier8NonSigne, "Entier 8 bits non signé"},
+    {Lecture::Entier16Signe, "Entier 16 bits signé"},
+    {Lecture::Entier16NonSigne, "Entier 16 bits non signé"},
+    {Lecture::Entier32Signe, "Entier 32 bits signé"},
+    {Lecture::Entier32NonSigne, "Entier 32 bits non signé"},
+    {Lecture::Entier64Signe, "Entier 64 bits signé"},
+    {Lecture::Entier64NonSigne, "Entier 64 bits non signé"},
+    {Lecture::Flottant32, "Flottant 32 bits"},
+    {Lecture::Flottant64, "Flottant 64 bits"},
+    {Lecture::DateUnix32, "Date Unix 32 bits"},
+    {Lecture::DateUnix64, "Date Unix 64 bits"},
+    {Lecture::DateFiletime, "Date FILETIME"},
+    {Lecture::DateDos, "Date et heure DOS"},
+    {Lecture::CarWindows1252, "Caractère Windows-1252"},
+    {Lecture::CarUtf8, "Caractère UTF-8"},
+    {Lecture::CarUtf16, "Caractère UTF-16"},
+};
+
+constexpr int nLignes = static_cast<int>(std::size(tLignes));
+
+} // namespace
+
+ModeleInspecteur::ModeleInspecteur(QObject* parent) : QAbstractTableModel(parent), tTextes(nLignes)
+{
+    Montre(std::nullopt);
+}
+
+void ModeleInspecteur::Montre(std::optional<std::span<const std::uint8_t>> octets)
+{
+    bInspecte = octets.has_value();
+    nOctets = octets ? std::min(octets->size(), tOctets.size()) : 0;
+    if (octets)
+        std::copy_n(octets->begin(), nOctets, tOctets.begin());
+    for (int l = 0; l < nLignes; ++l) {
+        for (int c = 0; c < nColonnes; ++c)
+            tTextes[l][c] = bInspecte ? Decode(tLignes[l].lecture, Octets(), BoutismeDeColonne(c)) : QStringLiteral("—");
+    }
+    Q_EMIT dataChanged(index(0, 0), index(nLignes - 1, nColonnes - 1));
+}
+
+Lecture ModeleInspecteur::LectureDeLigne(int ligne) const
+{
+    return tLignes[ligne].lecture;
+}
+
+Boutisme ModeleInspecteur::BoutismeDeColonne(int colonne)
+{
+    return colonne == 0 ? Boutisme::Petit : Boutisme::Gros;
+}
+
+std::optional<std::uint64_t> ModeleInspecteur::ValeurPositive(const QModelIndex& i) const
+{
+    if (!i.isValid() || !bInspecte)
+        return std::nullopt;
+    return ::ValeurPositive(LectureDeLigne(i.row()), Octets(), BoutismeDeColonne(i.column()));
+}
+
+int ModeleInspecteur::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : nLignes;
+}
+
+int ModeleInspecteur::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : nColonnes;
+}
+
+QVariant ModeleInspecteur::data(const QModelIndex& i, int role) const
+{
+    if (!i.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return tTextes[i.row()][i.column()];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModeleInspecteur::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return QString::fromUtf8(tLignes[section].sLibelle);
+    return section == 0 ? QStringLiteral("Petit-boutiste") : QStringLiteral("Gros-boutiste");
+}
+
+Qt::ItemFlags ModeleInspecteur::flags(const QModelIndex& i) const
+{
+    return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,288 @@
+#include "inspect/Inspecteur.h"
+#include "platform/Etiquette.h"
+#include "tests/support/MemoireGardee.h"
+#include "tests/support/PlateformeScriptee.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <vector>
+
+// The inspector's window on a document of its own, through its small interface: what it
+// shows, where « Aller à cette valeur » goes, and what it reads.
+
+namespace {
+
+// The rows as the window lists them.
+constexpr int i8 = 0, u8 = 1, i16 = 2, u16 = 3, i32 = 4, u32 = 5, i64 = 6, u64 = 7, f32 = 8, unix32 = 10,
+              dos = 13, cp1252 = 14, utf8 = 15, utf16 = 16;
+
+struct Banc
+{
+    std::vector<std::uint8_t> tDocument;
+    std::optional<std::int32_t> offset;
+    std::vector<std::int32_t> tAllers;
+    int nLectures = 0;
+    BoiteMessageScriptee messages;
+    Inspecteur fenetre{SourceInspecteur{[this] {
+                                            ++nLectures;
+                                            return std::span<const std::uint8_t>(tDocument);
+                                        },
+                                        [this] { return offset; },
+                                        [this](std::int32_t o) { tAllers.push_back(o); }},
+                       messages, nullptr};
+
+    QString Cellule(int ligne, int colonne) const
+    {
+        return fenetre.tbl->model()->index(ligne, colonne).data().toString();
+    }
+    void Choisit(int ligne, int colonne)
+    {
+        fenetre.tbl->setCurrentIndex(fenetre.tbl->model()->index(ligne, colonne));
+    }
+    void Montre(std::int32_t o)
+    {
+        offset = o;
+        fenetre.Actualise();
+    }
+};
+
+} // namespace
+
+class TestInspecteur : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fenetre();
+    void suitOffset();
+    void tirets();
+    void fermeRienNeLit();
+    void grandDocument_huitOctetsLus_data();
+    void grandDocument_huitOctetsLus();
+    void allerACetteValeur_data();
+    void allerACetteValeur();
+    void doubleClicEtEntree();
+};
+
+void TestInspecteur::fenetre()
+{
+    Banc b;
+    b.fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.fenetre));
+    QCOMPARE(b.fenetre.windowTitle(), QStringLiteral("Inspecteur"));
+    QVERIFY(!b.fenetre.isModal());
+    QCOMPARE(b.fenetre.minimumSize(), b.fenetre.maximumSize());
+    QAbstractItemModel* m = b.fenetre.tbl->model();
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Petit-boutiste"));
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gros-boutiste"));
+    const QStringList tNoms = {"Entier 8 bits signé", "Entier 8 bits non signé", "Entier 16 bits signé",
+                               "Entier 16 bits non signé", "Entier 32 bits signé", "Entier 32 bits non signé",
+                               "Entier 64 bits signé", "Entier 64 bits non signé", "Flottant 32 bits",
+                               "Flottant 64 bits", "Date Unix 32 bits", "Date Unix 64 bits", "Date FILETIME",
+                               "Date et heure DOS", "Caractère Windows-1252", "Caractère UTF-8", "Caractère UTF-16"};
+    QCOMPARE(m->rowCount(), tNoms.size());
+    for (int l = 0; l < tNoms.size(); ++l)
+        QCOMPARE(m->headerData(l, Qt::Vertical).toString(), tNoms[l]);
+    // One cell across both columns where the order changes nothing.
+    for (const int l : {i8, u8, cp1252, utf8})
+        QCOMPARE(b.fenetre.tbl->columnSpan(l, 0), 2);
+    for (const int l : {i16, f32, unix32, dos, utf16})
+        QCOMPARE(b.fenetre.tbl->columnSpan(l, 0), 1);
+    // Every text shows whole: the rows and the longest texts fit their cells.
+    const QTableView* tbl = b.fenetre.tbl;
+    QVERIFY(tbl->verticalHeader()->length() <= tbl->viewport()->height());
+    QVERIFY(tbl->horizontalHeader()->length() <= tbl->viewport()->width());
+    const QFontMetrics mesure(tbl->font());
+    for (const char* s : {"9999-12-31 23:59:59,9999999", "-1,5423487136675799e-180", "substitut isolé (U+D83D)"})
+        QVERIFY(mesure.horizontalAdvance(QString::fromUtf8(s)) + 6 <= tbl->columnWidth(0));
+    for (const QString& s : tNoms)
+        QVERIFY(mesure.horizontalAdvance(s) + 6 <= tbl->verticalHeader()->width());
+}
+
+void TestInspecteur::suitOffset()
+{
+    Banc b;
+    b.tDocument = {0x00, 0x01, 0xFF, 0xFF, 0xFF, 0x7F, 0xC3, 0xA9, 0x41, 0x00};
+    b.offset = 2;
+    b.fenetre.show();
+    QCOMPARE(b.fenetre.lblOffset->Caption(), QStringLiteral("00000002"));
+    QCOMPARE(b.Cellule(i8, 0), QStringLiteral("-1"));
+    QCOMPARE(b.Cellule(i32, 0), QStringLiteral("2147483647"));
+    QCOMPARE(b.Cellule(i32, 1), QStringLiteral("-129"));
+    QCOMPARE(b.Cellule(unix32, 0), QStringLiteral("2038-01-19 03:14:07"));
+    b.Montre(6);
+    QCOMPARE(b.fenetre.lblOffset->Caption(), QStringLiteral("00000006"));
+    QCOMPARE(b.Cellule(utf8, 0), QStringLiteral("é (U+00E9, 2 octets)"));
+    QCOMPARE(b.Cellule(utf8, 1), b.Cellule(utf8, 0));
+    QCOMPARE(b.Cellule(u16, 0), QStringLiteral("43459"));
+    QCOMPARE(b.Cellule(u16, 1), QStringLiteral("50089"));
+    // The rows that need more than the 4 bytes left.
+    QCOMPARE(b.Cellule(i64, 0), QStringLiteral("—"));
+    QCOMPARE(b.Cellule(i32, 1), QStringLiteral("-1012317952"));
+    // The bytes changed under the same offset: the window reads them again.
+    b.tDocument[6] = 0x41;
+    b.fenetre.Actualise();
+    QCOMPARE(b.Cellule(cp1252, 0), QStringLiteral("A (U+0041)"));
+    // Readers take the same texts.
+    QCOMPARE(b.fenetre.tbl->model()->index(cp1252, 0).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("A (U+0041)"));
+}
+
+void TestInspecteur::tirets()
+{
+    // No file, no byte in the current cell, and the last byte of the document.
+    Banc b;
+    b.fenetre.show();
+    for (int l = 0; l < b.fenetre.tbl->model()->rowCount(); ++l) {
+        QCOMPARE(b.Cellule(l, 0), QStringLiteral("—"));
+        QCOMPARE(b.Cellule(l, 1), QStringLiteral("—"));
+    }
+    QCOMPARE(b.fenetre.lblOffset->Caption(), QString());
+    QVERIFY(!b.fenetre.cmdAller->isEnabled());
+    b.tDocument = {1, 2, 3};
+    b.Montre(2);
+    QCOMPARE(b.Cellule(u8, 0), QStringLiteral("3"));
+    QCOMPARE(b.Cellule(u16, 0), QStringLiteral("—"));
+    b.offset.reset();
+    b.fenetre.Actualise();
+    QCOMPARE(b.Cellule(u8, 0), QStringLiteral("—"));
+    QCOMPARE(b.fenetre.lblOffset->Caption(), QString());
+}
+
+void TestInspecteur::fermeRienNeLit()
+{
+    Banc b;
+    b.tDocument = {1, 2, 3};
+    b.offset = 0;
+    b.fenetre.Actualise();
+    QCOMPARE(b.nLectures, 0);
+    b.fenetre.show();
+    QCOMPARE(b.nLectures, 1);
+    QCOMPARE(b.Cellule(u8, 0), QStringLiteral("1"));
+    b.fenetre.close();
+    b.Montre(1);
+    QCOMPARE(b.nLectures, 1);
+    // Shown again, it reads the offset of now.
+    b.fenetre.show();
+    QCOMPARE(b.Cellule(u8, 0), QStringLiteral("2"));
+}
+
+void TestInspecteur::grandDocument_huitOctetsLus_data()
+{
+    QTest::addColumn<qint64>("offset");
+    // The bytes before and after the 8 read are on pages that cannot be read.
+    QTest::newRow("début d'une page") << qint64(0x40000000);
+    QTest::newRow("fin d'une page") << qint64(0x40000000 - 8);
+    QTest::newRow("8 derniers octets") << qint64(0x7FFFFFFF - 8);
+    QTest::newRow("dernier octet") << qint64(0x7FFFFFFF - 1);
+}
+
+void TestInspecteur::grandDocument_huitOctetsLus()
+{
+    // The largest document, of which only the page of the inspected offset can be read:
+    // any other byte read would end the test.
+    QFETCH(qint64, offset);
+    const MemoireGardee memoire(0x7FFFFFFF, offset);
+    const std::span<std::uint8_t> tDocument = memoire.Octets();
+    QVERIFY(!tDocument.empty());
+    const std::size_t nReste = std::min<std::size_t>(8, tDocument.size() - offset);
+    for (std::size_t i = 0; i < nReste; ++i)
+        tDocument[offset + i] = static_cast<std::uint8_t>(i + 1);
+    BoiteMessageScriptee messages;
+    Inspecteur fenetre(SourceInspecteur{[&] { return std::span<const std::uint8_t>(tDocument); },
+                                        [&] { return std::optional<std::int32_t>(offset); }, [](std::int32_t) {}},
+                       messages, nullptr);
+    fenetre.show();
+    const auto cellule = [&](int ligne, int colonne) {
+        return fenetre.tbl->model()->index(ligne, colonne).data().toString();
+    };
+    QCOMPARE(fenetre.lblOffset->Caption(), QString::number(offset, 16).toUpper().rightJustified(8, u'0'));
+    QCOMPARE(cellule(u8, 0), QStringLiteral("1"));
+    if (nReste == 8) {
+        QCOMPARE(cellule(u64, 0), QString::number(0x0807060504030201ULL));
+        QCOMPARE(cellule(u64, 1), QString::number(0x0102030405060708ULL));
+    } else {
+        QCOMPARE(cellule(u16, 0), QStringLiteral("—"));
+    }
+    // « Aller à cette valeur » compares with the size without reading.
+    fenetre.tbl->setCurrentIndex(fenetre.tbl->model()->index(u8, 0));
+    fenetre.VaAValeur();
+    QVERIFY(messages.tErreurs.isEmpty());
+}
+
+void TestInspecteur::allerACetteValeur_data()
+{
+    // The document: at offset 0 the bytes 2C 01 00 00 FF FF FF FF, then zeros.
+    QTest::addColumn<int>("nTaille");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<bool>("bActif");
+    QTest::addColumn<int>("attendu"); // -1: refused with the message
+    QTest::newRow("8 bits") << 301 << u8 << 0 << true << 0x2C;
+    QTest::newRow("16 bits petit, le dernier octet") << 301 << u16 << 0 << true << 0x012C;
+    QTest::newRow("16 bits petit, la taille") << 300 << u16 << 0 << true << -1;
+    QTest::newRow("16 bits gros, au-dela de la fin") << 301 << u16 << 1 << true << -1;
+    QTest::newRow("32 bits signe petit") << 301 << i32 << 0 << true << 0x012C;
+    QTest::newRow("32 bits signe gros, au-dela de la fin") << 301 << i32 << 1 << true << -1;
+    QTest::newRow("64 bits negatif") << 301 << i64 << 0 << false << 0;
+    QTest::newRow("64 bits non signe, au-dela") << 301 << u64 << 0 << true << -1;
+    QTest::newRow("flottant") << 301 << f32 << 0 << false << 0;
+    QTest::newRow("date") << 301 << unix32 << 0 << false << 0;
+}
+
+void TestInspecteur::allerACetteValeur()
+{
+    QFETCH(int, nTaille);
+    QFETCH(int, ligne);
+    QFETCH(int, colonne);
+    QFETCH(bool, bActif);
+    QFETCH(int, attendu);
+    Banc b;
+    b.tDocument.assign(nTaille, 0);
+    const std::uint8_t tDebut[] = {0x2C, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(tDebut), std::end(tDebut), b.tDocument.begin());
+    b.offset = 0;
+    b.fenetre.show();
+    b.Choisit(ligne, colonne);
+    QCOMPARE(b.fenetre.cmdAller->isEnabled(), bActif);
+    b.fenetre.VaAValeur();
+    if (!bActif) {
+        QVERIFY(b.tAllers.empty());
+        QVERIFY(b.messages.tErreurs.isEmpty());
+    } else if (attendu < 0) {
+        QVERIFY(b.tAllers.empty());
+        QCOMPARE(b.messages.tErreurs, QStringList{QStringLiteral("Offset hors du fichier.")});
+    } else {
+        QCOMPARE(b.tAllers, std::vector<std::int32_t>{attendu});
+        QVERIFY(b.messages.tErreurs.isEmpty());
+    }
+}
+
+void TestInspecteur::doubleClicEtEntree()
+{
+    Banc b;
+    b.tDocument = {5, 0, 0, 0, 0, 0, 0, 0, 0};
+    b.offset = 0;
+    b.fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.fenetre));
+    QTableView* tbl = b.fenetre.tbl;
+    const QPoint point = tbl->visualRect(tbl->model()->index(u32, 0)).center();
+    // Item views ignore a double-click with no press before it.
+    QTest::mouseClick(tbl->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tbl->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(b.tAllers, std::vector<std::int32_t>{5});
+    b.Choisit(u16, 0);
+    tbl->setFocus();
+    QTest::keyClick(tbl, Qt::Key_Return);
+    QCOMPARE(b.tAllers, (std::vector<std::int32_t>{5, 5}));
+    QTest::mouseClick(b.fenetre.cmdAller, Qt::LeftButton);
+    QCOMPARE(b.tAllers, (std::vector<std::int32_t>{5, 5, 5}));
+}
+
+QTEST_MAIN(TestInspecteur)
+#include "test_inspecteur.moc"
