@@ -83,7 +83,7 @@ GESTES = [
     # the same place of its page: the match is heard as its cell, on the next page.
     Geste("F3: the next match", touches("F3"), ["F0"]),
     Geste("shift+F3: the previous match", touches("shift+F3"), ["F0"]),
-    # The inspector on 0x2F0 (F0 F1 F2...): its table's cells heard with their values.
+    # The inspector on the F0 that the search left current (F0 F1 F2...): its cells heard.
     Geste("Ctrl+I: the inspector", touches("ctrl+i"), ["Inspecteur", "-16"]),
     Geste("Down in the inspector", touches("Down"), ["240"]),
     Geste("Down twice: the unsigned 16 bits", touches("Down Down"), ["61936"]),
