@@ -6,7 +6,6 @@
 #include "platform/MenuGrille.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
-#include "tests/support/Fichiers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +49,6 @@ private Q_SLOTS:
     void annuler_laisseLaFenetreCommeAvant();
 
 private:
-    void Ouvre(const QByteArray& octets);
     FormRecherche* Dialogue() const { return fenetre->form.findChild<FormRecherche*>(); }
     // Opens the dialog by its key and types the pattern; false when it did not open.
     bool Saisit(const QString& sMotif);
@@ -69,13 +67,6 @@ void TestRecherche::init()
 void TestRecherche::cleanup()
 {
     delete fenetre;
-}
-
-void TestRecherche::Ouvre(const QByteArray& octets)
-{
-    const QString sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
-    QVERIFY(EcritFichier(sChemin, octets));
-    OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
 }
 
 bool TestRecherche::Saisit(const QString& sMotif)
@@ -125,7 +116,7 @@ void TestRecherche::suivantPrecedent_aTraversLesPages()
     QByteArray octets(0x300, '\0');
     for (const int n : {0x10, 0x150, 0x2FE})
         octets.replace(n, 2, "Ab");
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     QVERIFY(Saisit(QStringLiteral("41 62")));
     FormRecherche* d = Dialogue();
     const QStringList tAttendus{
@@ -159,7 +150,7 @@ void TestRecherche::touches_repetentSansLeDialogue()
     QByteArray octets(0x300, '\0');
     for (const int n : {0x20, 0x220})
         octets[n] = '\x7F';
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     fenetre->form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre->form));
     QTest::keyClick(fenetre->form.grd, Qt::Key_F3);
@@ -187,7 +178,7 @@ void TestRecherche::touches_repetentSansLeDialogue()
 
 void TestRecherche::compter_toutLeDocument()
 {
-    Ouvre(QByteArray(1000, '\xAA'));
+    QVERIFY(fenetre->Ouvre(QByteArray(1000, '\xAA')));
     CliqueCellule(fenetre->form.grd, 2, 2);
     QVERIFY(Saisit(QStringLiteral("AA AA ?? AA")));
     const QString sAvant = Etat();
@@ -229,7 +220,7 @@ void TestRecherche::annuler_laisseLaFenetreCommeAvant()
 {
     QByteArray octets(64 * 1024 * 1024, '\0');
     octets[5] = '\x01';
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     CliqueCellule(fenetre->form.grd, 1, 8);
     QVERIFY(Saisit(QStringLiteral("01")));
     FormRecherche* d = Dialogue();

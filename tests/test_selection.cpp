@@ -40,7 +40,6 @@ private Q_SLOTS:
     void toutSelectionner_sur2Gio();
 
 private:
-    void Ouvre(const QByteArray& octets);
     void Joue(const QString& sGeste);
     QPoint Centre(int ligne, int colonne) const;
 
@@ -56,13 +55,6 @@ void TestSelection::init()
 void TestSelection::cleanup()
 {
     delete fenetre;
-}
-
-void TestSelection::Ouvre(const QByteArray& octets)
-{
-    const QString sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
-    QVERIFY(EcritFichier(sChemin, octets));
-    OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
 }
 
 QPoint TestSelection::Centre(int ligne, int colonne) const
@@ -151,7 +143,7 @@ void TestSelection::gestes()
     QFETCH(int, nCourant);
     QFETCH(int, nPage);
     QFETCH(int, nCellules);
-    Ouvre(OctetsCroissants(1000));
+    QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     Form1& form = fenetre->form;
     for (const QString& sGeste : sGestes.split(u';'))
         Joue(sGeste);
@@ -192,7 +184,7 @@ void TestSelection::copie_formes()
     QFETCH(QString, sEntree);
     QFETCH(QString, sGestes);
     QFETCH(QString, attendu);
-    Ouvre(OctetsCroissants(1000));
+    QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     for (const QString& sGeste : sGestes.split(u';'))
         Joue(sGeste);
     QGuiApplication::clipboard()->clear();
@@ -213,7 +205,7 @@ void TestSelection::copie_auDelaDe16Mio_refusee()
 {
     // 16 MiB copies; one byte more is refused with a message, the clipboard untouched.
     constexpr int nMax = 16 * 1024 * 1024;
-    Ouvre(QByteArray(nMax + 1, '\x5A'));
+    QVERIFY(fenetre->Ouvre(QByteArray(nMax + 1, '\x5A')));
     Form1& form = fenetre->form;
     QTest::keyClick(form.grd, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
