@@ -6,11 +6,11 @@
 #include "platform/MenuGrille.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
+#include "tests/support/Fichiers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <limits>
 #include <thread>
 
@@ -192,17 +191,8 @@ void TestRecherche::document2Gio_occurrenceAuxDerniersOctets()
 {
     constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
     const QString sChemin = fenetre->dossier.filePath(QStringLiteral("2Gio.bin"));
-    {
-        QFile f(sChemin);
-        if (!f.open(QIODevice::WriteOnly) || !f.seek(nTaille - 3) || f.write("\x4D\x5A\x01", 3) != 3)
-            QSKIP("Pas de place pour un fichier creux de 2 Gio dans le dossier temporaire.");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    void* pEssai = std::malloc(static_cast<std::size_t>(nTaille));
-    if (!pEssai)
-        QSKIP("ASan n'a pas pu allouer les 2 Gio du document.");
-    std::free(pEssai);
-#endif
+    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\x4D\x5A\x01", 3)); !sRaison.isEmpty())
+        QSKIP(qPrintable(sRaison));
     OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
     if (fenetre->form.doc.Taille() != nTaille)
         QSKIP("Pas assez de mémoire pour un document de 2 Gio.");

@@ -13,8 +13,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <cstdlib>
-#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The 2 GiB test asks the sanitised allocator first, which then answers null.
@@ -223,19 +221,9 @@ void TestSelection::copie_auDelaDe16Mio_refusee()
 
 void TestSelection::toutSelectionner_sur2Gio()
 {
-    constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
     const QString sChemin = fenetre->dossier.filePath(QStringLiteral("2Gio.bin"));
-    {
-        QFile f(sChemin);
-        if (!f.open(QIODevice::WriteOnly) || !f.seek(nTaille - 1) || f.write("\xA9", 1) != 1)
-            QSKIP("Pas de place pour un fichier creux de 2 Gio dans le dossier temporaire.");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    void* pEssai = std::malloc(static_cast<std::size_t>(nTaille));
-    if (!pEssai)
-        QSKIP("ASan n'a pas pu allouer les 2 Gio du document.");
-    std::free(pEssai);
-#endif
+    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\xA9", 1)); !sRaison.isEmpty())
+        QSKIP(qPrintable(sRaison));
     Form1& form = fenetre->form;
     OuvreParLeMenu(form, fenetre->plateforme, sChemin);
     if (!fenetre->plateforme.messages.tErreurs.isEmpty())
