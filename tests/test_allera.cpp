@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
-#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 // Lets the 2 GiB test find out whether the sanitised allocator can give it that much:
@@ -344,21 +341,9 @@ void TestAllerA::boiteReelle()
 // The largest document: the last byte is reached through the page list's last entry.
 void TestAllerA::fichierDe2Gio()
 {
-    constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
     const QString sChemin = dossier->filePath(QStringLiteral("2Gio.bin"));
-    {
-        QFile f(sChemin);
-        if (!f.open(QIODevice::WriteOnly) || !f.seek(nTaille - 1) || f.write("\xA9", 1) != 1)
-            QSKIP("Pas de place pour un fichier creux de 2 Gio dans le dossier temporaire.");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    // Under ASan a failed operator new ends the run instead of throwing, so the
-    // allocation is tried first.
-    void* pEssai = std::malloc(static_cast<std::size_t>(nTaille));
-    if (!pEssai)
-        QSKIP("ASan n'a pas pu allouer les 2 Gio du document : test du fichier de 2 Gio sauté.");
-    std::free(pEssai);
-#endif
+    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\xA9", 1)); !sRaison.isEmpty())
+        QSKIP(qPrintable(sRaison));
     plateforme->fichiers.tReponses.push_back(sChemin);
     form->mnuOuvrir->trigger();
     if (!plateforme->messages.tErreurs.isEmpty())

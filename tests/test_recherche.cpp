@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <limits>
 #include <thread>
 
@@ -50,7 +48,6 @@ private Q_SLOTS:
     void annuler_laisseLaFenetreCommeAvant();
 
 private:
-    void Ouvre(const QByteArray& octets);
     FormRecherche* Dialogue() const { return fenetre->form.findChild<FormRecherche*>(); }
     // Opens the dialog by its key and types the pattern; false when it did not open.
     bool Saisit(const QString& sMotif);
@@ -69,13 +66,6 @@ void TestRecherche::init()
 void TestRecherche::cleanup()
 {
     delete fenetre;
-}
-
-void TestRecherche::Ouvre(const QByteArray& octets)
-{
-    const QString sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
-    QVERIFY(EcritFichier(sChemin, octets));
-    OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
 }
 
 bool TestRecherche::Saisit(const QString& sMotif)
@@ -125,7 +115,7 @@ void TestRecherche::suivantPrecedent_aTraversLesPages()
     QByteArray octets(0x300, '\0');
     for (const int n : {0x10, 0x150, 0x2FE})
         octets.replace(n, 2, "Ab");
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     QVERIFY(Saisit(QStringLiteral("41 62")));
     FormRecherche* d = Dialogue();
     const QStringList tAttendus{
@@ -159,7 +149,7 @@ void TestRecherche::touches_repetentSansLeDialogue()
     QByteArray octets(0x300, '\0');
     for (const int n : {0x20, 0x220})
         octets[n] = '\x7F';
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     fenetre->form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre->form));
     QTest::keyClick(fenetre->form.grd, Qt::Key_F3);
@@ -187,7 +177,7 @@ void TestRecherche::touches_repetentSansLeDialogue()
 
 void TestRecherche::compter_toutLeDocument()
 {
-    Ouvre(QByteArray(1000, '\xAA'));
+    QVERIFY(fenetre->Ouvre(QByteArray(1000, '\xAA')));
     CliqueCellule(fenetre->form.grd, 2, 2);
     QVERIFY(Saisit(QStringLiteral("AA AA ?? AA")));
     const QString sAvant = Etat();
@@ -201,17 +191,8 @@ void TestRecherche::document2Gio_occurrenceAuxDerniersOctets()
 {
     constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
     const QString sChemin = fenetre->dossier.filePath(QStringLiteral("2Gio.bin"));
-    {
-        QFile f(sChemin);
-        if (!f.open(QIODevice::WriteOnly) || !f.seek(nTaille - 3) || f.write("\x4D\x5A\x01", 3) != 3)
-            QSKIP("Pas de place pour un fichier creux de 2 Gio dans le dossier temporaire.");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    void* pEssai = std::malloc(static_cast<std::size_t>(nTaille));
-    if (!pEssai)
-        QSKIP("ASan n'a pas pu allouer les 2 Gio du document.");
-    std::free(pEssai);
-#endif
+    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\x4D\x5A\x01", 3)); !sRaison.isEmpty())
+        QSKIP(qPrintable(sRaison));
     OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
     if (fenetre->form.doc.Taille() != nTaille)
         QSKIP("Pas assez de mémoire pour un document de 2 Gio.");
@@ -229,7 +210,7 @@ void TestRecherche::annuler_laisseLaFenetreCommeAvant()
 {
     QByteArray octets(64 * 1024 * 1024, '\0');
     octets[5] = '\x01';
-    Ouvre(octets);
+    QVERIFY(fenetre->Ouvre(octets));
     CliqueCellule(fenetre->form.grd, 1, 8);
     QVERIFY(Saisit(QStringLiteral("01")));
     FormRecherche* d = Dialogue();

@@ -13,8 +13,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <cstdlib>
-#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The 2 GiB test asks the sanitised allocator first, which then answers null.
@@ -40,7 +38,6 @@ private Q_SLOTS:
     void toutSelectionner_sur2Gio();
 
 private:
-    void Ouvre(const QByteArray& octets);
     void Joue(const QString& sGeste);
     QPoint Centre(int ligne, int colonne) const;
 
@@ -56,13 +53,6 @@ void TestSelection::init()
 void TestSelection::cleanup()
 {
     delete fenetre;
-}
-
-void TestSelection::Ouvre(const QByteArray& octets)
-{
-    const QString sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
-    QVERIFY(EcritFichier(sChemin, octets));
-    OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
 }
 
 QPoint TestSelection::Centre(int ligne, int colonne) const
@@ -151,7 +141,7 @@ void TestSelection::gestes()
     QFETCH(int, nCourant);
     QFETCH(int, nPage);
     QFETCH(int, nCellules);
-    Ouvre(OctetsCroissants(1000));
+    QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     Form1& form = fenetre->form;
     for (const QString& sGeste : sGestes.split(u';'))
         Joue(sGeste);
@@ -192,7 +182,7 @@ void TestSelection::copie_formes()
     QFETCH(QString, sEntree);
     QFETCH(QString, sGestes);
     QFETCH(QString, attendu);
-    Ouvre(OctetsCroissants(1000));
+    QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     for (const QString& sGeste : sGestes.split(u';'))
         Joue(sGeste);
     QGuiApplication::clipboard()->clear();
@@ -213,7 +203,7 @@ void TestSelection::copie_auDelaDe16Mio_refusee()
 {
     // 16 MiB copies; one byte more is refused with a message, the clipboard untouched.
     constexpr int nMax = 16 * 1024 * 1024;
-    Ouvre(QByteArray(nMax + 1, '\x5A'));
+    QVERIFY(fenetre->Ouvre(QByteArray(nMax + 1, '\x5A')));
     Form1& form = fenetre->form;
     QTest::keyClick(form.grd, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
@@ -231,19 +221,9 @@ void TestSelection::copie_auDelaDe16Mio_refusee()
 
 void TestSelection::toutSelectionner_sur2Gio()
 {
-    constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
     const QString sChemin = fenetre->dossier.filePath(QStringLiteral("2Gio.bin"));
-    {
-        QFile f(sChemin);
-        if (!f.open(QIODevice::WriteOnly) || !f.seek(nTaille - 1) || f.write("\xA9", 1) != 1)
-            QSKIP("Pas de place pour un fichier creux de 2 Gio dans le dossier temporaire.");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    void* pEssai = std::malloc(static_cast<std::size_t>(nTaille));
-    if (!pEssai)
-        QSKIP("ASan n'a pas pu allouer les 2 Gio du document.");
-    std::free(pEssai);
-#endif
+    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\xA9", 1)); !sRaison.isEmpty())
+        QSKIP(qPrintable(sRaison));
     Form1& form = fenetre->form;
     OuvreParLeMenu(form, fenetre->plateforme, sChemin);
     if (!fenetre->plateforme.messages.tErreurs.isEmpty())

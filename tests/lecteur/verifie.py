@@ -4,81 +4,10 @@ does, and checks what it hears. Run by lance.sh inside a private X display and D
 session. The program (pilote.cpp) opens 1000 bytes counting up, shows the second page
 and changes the byte at 0x123 (row 3, column 4) from 23 to 2A."""
 
-import contextlib
-import os
-import select
-import signal
-import subprocess
 import sys
-import time
 
-DELAI = 30  # seconds allowed for each step to show
-
-erreurs = []
-
-
-def attendu(sQuoi, lu, voulu):
-    if lu != voulu:
-        erreurs.append(f"{sQuoi}: read {lu!r}, expected {voulu!r}")
-
-
-def attend(condition, sQuoi):
-    fin = time.monotonic() + DELAI
-    while time.monotonic() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
-        time.sleep(0.2)
-    raise SystemExit(f"timed out waiting for {sQuoi}")
-
-
-def lit_ligne(pilote, voulue):
-    """Waits for the driver to say a line; its other output goes on to ours."""
-    fin = time.monotonic() + DELAI
-    while time.monotonic() < fin:
-        pret, _, _ = select.select([pilote.stdout], [], [], fin - time.monotonic())
-        if not pret:
-            break
-        ligne = pilote.stdout.readline()
-        if not ligne:
-            raise SystemExit(f"the driver ended (status {pilote.wait()}) before saying {voulue!r}")
-        if ligne.strip() == voulue:
-            return
-        print(ligne, end="")
-    raise SystemExit(f"timed out waiting for the driver to say {voulue!r}")
-
-
-def nom_possede(sNom):
-    from gi.repository import Gio, GLib
-
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    reponse = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                            "NameHasOwner", GLib.Variant("(s)", (sNom,)), None, Gio.DBusCallFlags.NONE, -1, None)
-    return reponse.unpack()[0]
-
-
-def descendants(objet, profondeur=0):
-    """Every object under objet, a table's cells left out (they are read through the table)."""
-    for enfant in objet:
-        if enfant is None:
-            continue
-        yield enfant
-        if enfant.getRoleName() != "table" and profondeur < 12:
-            yield from descendants(enfant, profondeur + 1)
-
-
-def relies(objet, relation):
-    import pyatspi
-
-    return [r.getTarget(i).name for r in objet.getRelationSet() if r.getRelationType() == relation
-            for i in range(r.getNTargets())]
-
-
-def texte(objet):
-    try:
-        return objet.queryText().getText(0, -1)
-    except NotImplementedError:
-        return None  # no text to read
+from commun import (attend, attendu, application_sur_bus, bilan, descendants, erreurs, fenetre_nommee, lance_bus,
+                    lance_pilote, lit_ligne, ordonne, relies, termine_pilote, texte)
 
 
 def verifie_fenetre(fenetre):
@@ -149,74 +78,18 @@ def verifie_dialogue(application):
         attendu(f"field {sNom} text", texte(champs[sNom]), sTexte)
 
 
-def termine_groupe(processus):
-    for signal_ in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(processus.pid, signal_)
-        except ProcessLookupError:
-            break
-        fin = time.monotonic() + 5
-        while time.monotonic() < fin and groupe_vivant(processus.pid):
-            processus.poll()
-            time.sleep(0.1)
-    processus.wait()
-
-
-def groupe_vivant(pgid):
-    try:
-        os.killpg(pgid, 0)
-        return True
-    except ProcessLookupError:
-        return False
-
-
-@contextlib.contextmanager
-def lance_bus():
-    """The accessibility bus of this session, and the registry that it starts on demand, in
-    a process group of their own so that they all end with it: the bus's daemon outlives
-    its launcher otherwise. Their output would hold the caller's pipes open. Stopped from
-    outside (a timeout), the bus is still ended."""
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True,
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        attend(lambda: nom_possede("org.a11y.Bus"), "the accessibility bus")
-        yield
-    finally:
-        termine_groupe(bus)
-
-
 def main(sPilote):
-    pilote = None
     with lance_bus():
-        try:
-            import pyatspi
+        import pyatspi  # noqa: F401 (the bus's client, before the driver starts)
 
-            pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        with lance_pilote(sPilote) as pilote:
             lit_ligne(pilote, "pret")
-            bureau = pyatspi.Registry.getDesktop(0)
-            application = attend(lambda: next((a for a in bureau if a is not None and a.name == "Byteloupe"), None),
-                                 "the program on the accessibility bus")
-            fenetre = attend(lambda: next((f for f in application if f is not None and f.name == "Byteloupe"), None),
-                             "the main window")
-            verifie_fenetre(fenetre)
-
-            pilote.stdin.write("dialogue\n")
-            pilote.stdin.flush()
-            lit_ligne(pilote, "dialogue")
+            application = application_sur_bus()
+            verifie_fenetre(fenetre_nommee(application, "Byteloupe", "the main window"))
+            ordonne(pilote, "dialogue", "dialogue")
             verifie_dialogue(application)
-
-            pilote.stdin.write("fin\n")
-            pilote.stdin.flush()
-            attendu("driver's exit status", pilote.wait(DELAI), 0)
-        finally:
-            if pilote and pilote.poll() is None:
-                pilote.kill()
-                pilote.wait()
-
-    for erreur in erreurs:
-        print(erreur)
-    return 1 if erreurs else 0
+            termine_pilote(pilote)
+    return bilan()
 
 
 if __name__ == "__main__":

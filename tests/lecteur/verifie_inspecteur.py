@@ -4,12 +4,10 @@ row and column headers, its values for the byte at 0x123 of 1000 bytes counting 
 that moving to the next byte is told to a reader on the table. Run by lance.sh, with
 pilote_inspecteur.cpp as the driver."""
 
-import signal
-import subprocess
 import sys
-import time
 
-from verifie import DELAI, attend, attendu, descendants, erreurs, lit_ligne, nom_possede, termine_groupe
+from commun import (application_sur_bus, attend_evenements, attendu, bilan, descendants, erreurs, fenetre_nommee,
+                    lance_bus, lance_pilote, lit_ligne, ordonne, termine_pilote)
 
 LIGNES = ["Entier 8 bits signé", "Entier 8 bits non signé", "Entier 16 bits signé", "Entier 16 bits non signé",
           "Entier 32 bits signé", "Entier 32 bits non signé", "Entier 64 bits signé", "Entier 64 bits non signé",
@@ -56,17 +54,11 @@ def note(evenement):
 def verifie_suivant(pilote, table):
     """The next byte: the focused cell's new value and the offset label are told."""
     import pyatspi
-    from gi.repository import GLib
 
     entendus.clear()
-    pilote.stdin.write("suivant\n")
-    pilote.stdin.flush()
-    lit_ligne(pilote, "suivant")
+    ordonne(pilote, "suivant", "suivant")
     voulus = [(pyatspi.ROLE_TABLE_CELL, "36"), (pyatspi.ROLE_LABEL, "Offset de la cellule : 00000124")]
-    fin = time.monotonic() + DELAI
-    while time.monotonic() < fin and not all(v in entendus for v in voulus):
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.05)
+    attend_evenements(entendus, voulus)
     for v in voulus:
         if v not in entendus:
             erreurs.append(f"not told {v!r}; told {entendus!r}")
@@ -74,39 +66,19 @@ def verifie_suivant(pilote, table):
 
 
 def main(sPilote):
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True,
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    pilote = None
-    try:
-        attend(lambda: nom_possede("org.a11y.Bus"), "the accessibility bus")
+    with lance_bus():
         import pyatspi
 
         pyatspi.Registry.registerEventListener(note, "object:property-change:accessible-name")
-        pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        lit_ligne(pilote, "pret")
-        bureau = pyatspi.Registry.getDesktop(0)
-        application = attend(lambda: next((a for a in bureau if a is not None and a.name == "Byteloupe"), None),
-                             "the program on the accessibility bus")
-        fenetre = attend(lambda: next((f for f in application if f is not None and f.name == "Inspecteur"), None),
-                         "the inspector")
-        table = tableau(fenetre)
-        if table:
-            verifie_inspecteur(fenetre, table)
-            verifie_suivant(pilote, table)
-        pilote.stdin.write("fin\n")
-        pilote.stdin.flush()
-        attendu("driver's exit status", pilote.wait(DELAI), 0)
-    finally:
-        if pilote and pilote.poll() is None:
-            pilote.kill()
-            pilote.wait()
-        termine_groupe(bus)
-
-    for erreur in erreurs:
-        print(erreur)
-    return 1 if erreurs else 0
-
+        with lance_pilote(sPilote) as pilote:
+            lit_ligne(pilote, "pret")
+            fenetre = fenetre_nommee(application_sur_bus(), "Inspecteur", "the inspector")
+            table = tableau(fenetre)
+            if table:
+                verifie_inspecteur(fenetre, table)
+                verifie_suivant(pilote, table)
+            termine_pilote(pilote)
+    return bilan()
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1]))

@@ -5,9 +5,9 @@ program (pilote_recherche.cpp) opens 1000 bytes counting up and the dialog with 
 typed; on "suivant" it searches, and the match at 0x41 becomes the current cell."""
 
 import sys
-import time
 
-from verifie import DELAI, attend, attendu, descendants, erreurs, lance_bus, lit_ligne, relies, texte
+from commun import (application_sur_bus, attend_evenements, attendu, bilan, descendants, erreurs, fenetre_nommee,
+                    lance_bus, lance_pilote, lit_ligne, ordonne, relies, termine_pilote, texte)
 
 
 def verifie_dialogue(boite):
@@ -31,10 +31,7 @@ def verifie_dialogue(boite):
 
 
 def main(sPilote):
-    import subprocess
-
     import pyatspi
-    from gi.repository import GLib
 
     with lance_bus():
         # Listened for before the program starts: a program sends only the events that it
@@ -49,28 +46,18 @@ def main(sPilote):
                 noms.append((e.type.split(":")[1], e.source.name))
 
         pyatspi.Registry.registerEventListener(ecoute, *types)
-        pilote = subprocess.Popen([sPilote], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        try:
+        with lance_pilote(sPilote) as pilote:
             lit_ligne(pilote, "pret")
-            bureau = pyatspi.Registry.getDesktop(0)
-            application = attend(lambda: next((a for a in bureau if a is not None and a.name == "Byteloupe"), None),
-                                 "the program on the accessibility bus")
-            boite = attend(lambda: next((f for f in application if f is not None and f.name == "Rechercher"), None),
-                           "the « Rechercher » dialog")
+            application = application_sur_bus()
+            boite = fenetre_nommee(application, "Rechercher", "the « Rechercher » dialog")
             verifie_dialogue(boite)
 
             # The status line's new text reaches the bus as its name, and the notification
             # shows again.
-            pilote.stdin.write("suivant\n")
-            pilote.stdin.flush()
-            lit_ligne(pilote, "cherche")
+            ordonne(pilote, "suivant", "cherche")
             voulu = "Trouvé à l'offset 00000041."
             attendus = [("property-change", voulu), ("state-changed", voulu)]
-            fin = time.monotonic() + DELAI
-            contexte = GLib.MainContext.default()
-            while not all(a in noms for a in attendus) and time.monotonic() < fin:
-                if not contexte.iteration(False):
-                    time.sleep(0.05)
+            attend_evenements(noms, attendus)
             pyatspi.Registry.deregisterEventListener(ecoute, *types)
             for attendu_ in attendus:
                 if attendu_ not in noms:
@@ -88,18 +75,8 @@ def main(sPilote):
                              if pyatspi.STATE_FOCUSED in table.queryTable().getAccessibleAt(l, c).getState().getStates()]
                 attendu("current cell", courantes, [(4, 2, "41")])
 
-            pilote.stdin.write("fin\n")
-            pilote.stdin.flush()
-            attendu("driver's exit status", pilote.wait(DELAI), 0)
-        finally:
-            if pilote.poll() is None:
-                pilote.kill()
-                pilote.wait()
-
-    for erreur in erreurs:
-        print(erreur)
-    return 1 if erreurs else 0
-
+            termine_pilote(pilote)
+    return bilan()
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1]))

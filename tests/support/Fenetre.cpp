@@ -5,6 +5,7 @@
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/ModeleGrille.h"
+#include "tests/support/Edition.h"
 #include "tests/support/Fichiers.h"
 
 #include <QCryptographicHash>
@@ -20,6 +21,15 @@
 bool FenetreDeTest::Prete()
 {
     return dossier.isValid() && QTest::qWaitForWindowExposed(&form);
+}
+
+bool FenetreDeTest::Ouvre(const QByteArray& octets)
+{
+    const QString sChemin = dossier.filePath(QStringLiteral("f.bin"));
+    if (!EcritFichier(sChemin, octets))
+        return false;
+    OuvreParLeMenu(form, plateforme, sChemin);
+    return true;
 }
 
 QStringList EtatDuDocument(const Form1& form)

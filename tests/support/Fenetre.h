@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "tests/support/PlateformeScriptee.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,9 @@ struct FenetreDeTest
     FenetreDeTest() { form.show(); }
     // False when the folder or the window could not be had.
     bool Prete();
+    // Writes the bytes to a file of the folder and opens it through the menu; false when
+    // the file could not be written.
+    bool Ouvre(const QByteArray& octets);
 };
 
 // Everything that the open command may change, one line per item, so that a comparison
