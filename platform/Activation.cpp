@@ -37,6 +37,9 @@ public:
 
     bool eventFilter(QObject* objet, QEvent* e) override
     {
+        // Every event of the program passes here: only two kinds are looked at further.
+        if (e->type() != QEvent::WindowActivate && e->type() != QEvent::Hide)
+            return false;
         auto* fenetre = qobject_cast<QWidget*>(objet);
         if (!fenetre || !fenetre->isWindow())
             return false;
