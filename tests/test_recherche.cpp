@@ -23,14 +23,6 @@
 #include <limits>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The 2 GiB test asks the sanitised allocator first, which then answers null.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
-
 // Searching through the real window: the context menu's entries and their keys, the
 // dialog over the document's pages, the current cell, the selection and the status line.
 class TestRecherche : public QObject

@@ -13,15 +13,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-
-#if defined(__SANITIZE_ADDRESS__)
-// The 2 GiB test asks the sanitised allocator first, which then answers null.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
-
 // Selecting bytes and copying them, through the real window and its gestures.
 class TestSelection : public QObject
 {
