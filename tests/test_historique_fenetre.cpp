@@ -268,4 +268,4 @@ void TestHistorique::ouvrirUnAutreFichier_videLHistorique()
 }
 
 QTEST_MAIN(TestHistorique)
-#include "test_historique.moc"
+#include "test_historique_fenetre.moc"

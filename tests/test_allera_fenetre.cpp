@@ -358,4 +358,4 @@ void TestAllerA::fichierDe2Gio()
 }
 
 QTEST_MAIN(TestAllerA)
-#include "test_allera.moc"
+#include "test_allera_fenetre.moc"

@@ -194,4 +194,4 @@ void TestSelection::toutSelectionner_sur2Gio()
 }
 
 QTEST_MAIN(TestSelection)
-#include "test_selection.moc"
+#include "test_selection_fenetre.moc"
