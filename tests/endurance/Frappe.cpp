@@ -11,16 +11,8 @@ void TestEndurance::GesteTaper()
     ++nComptes[QStringLiteral("taper")];
     sGeste = QStringLiteral("Taper");
     if (hasard->Pourcent(40)) {
-        const auto [r, c] = ChoisitCellule();
+        const auto [r, c] = CliqueUneCellule();
         sGeste += QStringLiteral(" sur %1,%2").arg(r).arg(c);
-        if (r > 0) {
-            m.ligne = r;
-            m.colonne = c;
-            m.Decrit();
-            m.Interrompt();
-            m.ancre.reset();
-        }
-        Clique(r, c);
     }
     static const QString sChiffres = QStringLiteral("0123456789ABCDEFabcdef");
     const int nTouches = hasard->Entre(1, 8);

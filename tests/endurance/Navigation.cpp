@@ -77,11 +77,9 @@ void TestEndurance::Clique(int ligne, int colonne)
                           QPoint(hasard->Entre(0, grd->viewport()->width() - 1), y));
 }
 
-void TestEndurance::GesteClic()
+std::pair<int, int> TestEndurance::CliqueUneCellule()
 {
-    ++nComptes[QStringLiteral("clic")];
     const auto [r, c] = ChoisitCellule();
-    sGeste = QStringLiteral("Clic %1,%2").arg(r).arg(c);
     if (r > 0) {
         m.ligne = r;
         m.colonne = c;
@@ -90,6 +88,14 @@ void TestEndurance::GesteClic()
         m.ancre.reset();
     }
     Clique(r, c);
+    return {r, c};
+}
+
+void TestEndurance::GesteClic()
+{
+    ++nComptes[QStringLiteral("clic")];
+    const auto [r, c] = CliqueUneCellule();
+    sGeste = QStringLiteral("Clic %1,%2").arg(r).arg(c);
 }
 
 void TestEndurance::GesteFleches()

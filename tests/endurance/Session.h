@@ -86,6 +86,8 @@ private:
     // (row 0) the grey below the last row.
     std::pair<int, int> ChoisitCellule();
     void Clique(int ligne, int colonne);
+    // A click on a cell that ChoisitCellule draws, the model following it: the cell.
+    std::pair<int, int> CliqueUneCellule();
     QPoint Centre(int ligne, int colonne) const;
     std::vector<Frappe> Chemin(int courant, int cible, int nEntrees, bool bDeroulante);
     void Joue(ListeDeroulante* boite, const std::vector<Frappe>& tFrappes, bool bDeroulable);
