@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh git dpkg-dev debhelper lintian
+scripts/installe-dependances.sh git build-essential dpkg-dev debhelper lintian
 
 echoue() {
     echo "paquet-debian : $*" >&2
