@@ -4,8 +4,9 @@
 # clean clone of the current commit, as root with a bare environment. The run has its
 # own mounts, processes, IPC and network (lent by slirp4netns), so that nothing of this
 # machine shows through (its X displays would meet the root's on their abstract sockets)
-# and nothing of the run stays behind; its root is removed afterwards. Exits with the
-# status of .ci/run. Needs root.
+# and nothing of the run stays behind; its root is removed afterwards. The run's test of
+# the Debian package makes its own fresh root from this same one, lent read-only.
+# Exits with the status of .ci/run. Needs root.
 #   BYTELOUPE_MACHINE_NEUVE_QT_WINDOWS=<prefix>  lends the run this machine's static Qt
 #       for Windows, read-only, instead of building one in the root (about 7 minutes)
 #   BYTELOUPE_TACHES=<n>                         caps the builds' parallel jobs
@@ -55,7 +56,7 @@ echo 'nameserver 10.0.2.3' > "$racine/etc/resolv.conf"
 git bundle create -q "$racine/root/byteloupe.bundle" HEAD
 echo "Machine neuve : $(git log -1 --format='%h %s')"
 
-unshare --mount --pid --fork --kill-child --net --ipc -- "$ici/dedans.sh" "$racine" "$qt" &
+unshare --mount --pid --fork --kill-child --net --ipc -- "$ici/dedans.sh" "$racine" "$archive" "$qt" &
 enfant=$!
 # slirp4netns joins the network namespace of unshare once unshare has made it, never
 # this machine's own.

@@ -22,6 +22,7 @@ usr/share/applications/$id.desktop
 usr/share/icons/hicolor/16x16/apps/$id.png
 usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/byteloupe.1
 usr/share/metainfo/$id.metainfo.xml"
 installes=$(cd "$depot" && find . ! -type d | sed 's#^\./##' | LC_ALL=C sort)
 [ "$installes" = "$attendus" ] || echoue "fichiers installés inattendus :"$'\n'"$installes"

@@ -5,10 +5,11 @@
 # exits with .ci/run's status. When this process ends, the kernel ends every process
 # left in its PID namespace and, with the last of them, unmounts all that was mounted
 # here: no exit path, not even a kill, leaves a mount or a process behind.
-#   dedans.sh ROOT [QT_PREFIX]
+#   dedans.sh ROOT ROOT_TAR [QT_PREFIX]
 set -euo pipefail
 racine=$1
-qt=${2:-}
+archive=$2
+qt=${3:-}
 
 # The network that slirp4netns lends the namespace, once it has its default route.
 for _ in $(seq 100); do
@@ -31,11 +32,15 @@ if [ -n "$qt" ]; then
     mkdir -p "$racine$qt"
     mount --bind -o ro "$qt" "$racine$qt"
 fi
+# The fresh root itself, from which the package's test makes one of its own.
+mkdir -p "$(dirname "$racine$archive")"
+touch "$racine$archive"
+mount --bind -o ro "$archive" "$racine$archive"
 
 nu=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
 chroot "$racine" "${nu[@]}" git -c advice.detachedHead=false clone -q /root/byteloupe.bundle /root/byteloupe
 rm "$racine/root/byteloupe.bundle"
-extra=()
+extra=(BYTELOUPE_RACINE="$archive")
 [ -z "$qt" ] || extra+=(BYTELOUPE_QT_WINDOWS="$qt")
 [ -z "${BYTELOUPE_TACHES:-}" ] || extra+=(BYTELOUPE_TACHES="$BYTELOUPE_TACHES" CMAKE_BUILD_PARALLEL_LEVEL="$BYTELOUPE_TACHES")
 chroot "$racine" "${nu[@]}" CI=true "${extra[@]}" bash /root/byteloupe/.ci/run
