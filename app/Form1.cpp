@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 #include "edit/CommandesEdition.h"
 #include "inspect/CommandeInspecteur.h"
 #include "platform/Accessibilite.h"

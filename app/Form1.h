@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Document.h"
+#include "files/DocumentFichier.h"
 #include "files/EcritureFichier.h"
 #include "platform/DialogueFichier.h"
 #include "platform/Plateforme.h"
@@ -35,7 +35,7 @@ public:
     explicit Form1(const Plateforme& plateforme, QWidget* parent = nullptr);
     ~Form1() override;
 
-    Document doc;
+    DocumentFichier doc;
     // The new-value dialog's answer, as two hexadecimal digits (edit/).
     QString sHexa;
 

@@ -67,7 +67,7 @@ private:
 
 Historique::Historique(Document& doc, QObject* parent) : QObject(parent), doc(doc)
 {
-    connect(&doc, &Document::Remplace, this, &Historique::Vide);
+    connect(&doc, &Document::Recharge, this, &Historique::Vide);
     connect(&doc, &Document::Enregistre, this, &Historique::MarqueEnregistre);
 }
 

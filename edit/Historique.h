@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Document.h"
+#include "document/Document.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -15,7 +15,7 @@ class EtapeOctets;
 // range's old and new bytes only, so that it costs what it changed. A run of typed bytes
 // is one step while each byte follows the previous one and nothing else happened.
 //
-// Red stays exact as app/Document.h sets out: the saved state is a position of the
+// Red stays exact as document/Document.h sets out: the saved state is a position of the
 // stack; a step that moves the document away from it (an edit, a redo after it, an undo
 // before it) keeps its range's marks and marks the bytes it changes; the step back
 // toward it gives back the marks kept. An edit made after undoing past a save drops the

@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "edit/Form2.h"
 #include "edit/Historique.h"
 

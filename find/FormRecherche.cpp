@@ -1,6 +1,6 @@
 #include "find/FormRecherche.h"
 
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 #include "find/CibleRecherche.h"
 #include "platform/Accessibilite.h"
 #include "platform/Centrage.h"

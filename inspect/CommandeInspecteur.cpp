@@ -30,7 +30,7 @@ void Form1::MontreInspecteur()
         // or a paste, another file: each reads the at most 8 bytes again.
         connect(this, &Form1::CelluleChangee, fenetre, &Inspecteur::Actualise);
         connect(&doc, &Document::OctetsChanges, fenetre, &Inspecteur::Actualise);
-        connect(&doc, &Document::Remplace, fenetre, &Inspecteur::Actualise);
+        connect(&doc, &Document::Recharge, fenetre, &Inspecteur::Actualise);
         PlaceACote(*fenetre, *this);
     }
     fenetre->show();

@@ -1,7 +1,7 @@
 #include "inspect/Inspecteur.h"
 
-#include "app/Apparence.h"
-#include "app/ValeursHexa.h"
+#include "platform/Apparence.h"
+#include "document/ValeursHexa.h"
 #include "inspect/ModeleInspecteur.h"
 #include "platform/ApparenceGrille.h"
 #include "platform/Couleurs.h"

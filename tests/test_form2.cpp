@@ -1,4 +1,4 @@
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 #include "app/Form1.h"
 #include "edit/Form2.h"
 #include "platform/Couleurs.h"

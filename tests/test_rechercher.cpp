@@ -1,4 +1,4 @@
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 #include "find/CibleRecherche.h"
 #include "find/FormRecherche.h"
 #include "platform/LigneEtat.h"

@@ -16,7 +16,7 @@ void Form1::RelieSelection()
     connect(grd, &Grille::SelChange, this, &Form1::FinitSelection);
     connect(grd, &Grille::Etend, this, &Form1::EtendParTouche);
     connect(grd, &Grille::EtendVers, this, &Form1::EtendVersCellule);
-    connect(&doc, &Document::Remplace, this, &Form1::FinitSelection);
+    connect(&doc, &Document::Recharge, this, &Form1::FinitSelection);
 }
 
 void Form1::EtendSelection(std::int32_t offset)

@@ -10,7 +10,7 @@
 // document after each change, never kept apart from it.
 void Form1::SuitDocument()
 {
-    connect(&doc, &Document::Remplace, this, &Form1::MontreDocument);
+    connect(&doc, &Document::Recharge, this, &Form1::MontreDocument);
     connect(&doc, &Document::OctetsChanges, this, &Form1::MontreOctetsChanges);
     // Saved, no byte shows as changed any more.
     connect(&doc, &Document::Enregistre, this, &Form1::AffichePage);

@@ -1,18 +1,7 @@
-#include "app/Document.h"
+#include "document/Document.h"
 
 #include <cassert>
 #include <utility>
-
-namespace {
-
-// The save dialog's pattern: "*" and the title from its last ".", or "*.*" without one.
-QString ExtensionDuTitre(const QString& sTitre)
-{
-    const qsizetype p = sTitre.lastIndexOf(u'.');
-    return p < 0 ? QStringLiteral("*.*") : u'*' + sTitre.mid(p);
-}
-
-} // namespace
 
 // One pass over the range: what changes is written, and the first and last offsets that
 // changed bound the one signal.
@@ -57,21 +46,17 @@ std::vector<Document::Marque> Document::Marques(std::int32_t debut, std::int32_t
     return tMarques;
 }
 
-void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu, std::optional<FichierConnu> connu)
+void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu)
 {
     octets = std::move(tNouveaux);
     modifs.clear();
     bOuvert = true;
     sTitre = sTitreLu;
-    sFichierEnreg.clear();
-    sExtension = ExtensionDuTitre(sTitreLu);
-    fichierConnu = std::move(connu);
-    Q_EMIT Remplace();
+    Q_EMIT Recharge();
 }
 
-void Document::MarqueEnregistre(std::optional<FichierConnu> connu)
+void Document::MarqueEnregistre()
 {
-    fichierConnu = std::move(connu);
     modifs.clear();
     Q_EMIT Enregistre();
 }
