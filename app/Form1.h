@@ -65,11 +65,6 @@ public:
     void ToutSelectionne();
     // The first offset and the count of the selected bytes, else of the current byte
     // alone; nothing with neither.
-    struct Plage
-    {
-        std::int32_t debut;
-        std::int32_t n;
-    };
     std::optional<Plage> PlageSelection() const;
 
     // The byte being typed in the grid (edit/Frappe.cpp): its offset and first digit.

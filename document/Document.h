@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Plage.h"
 #include "document/TableauOctets.h"
 
 #include <QObject>
@@ -53,6 +54,11 @@ public:
     // takes the saved state to be the state it branches from.
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, Marque marque = Marque::Modifie);
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, std::span<const Marque> marques);
+    // Many ranges as one change: they lie in increasing order, apart, and each takes the
+    // next bytes of nouveaux and marques in turn. One OctetsChanges tells them all, from
+    // the first byte changed to the last, however many ranges there are.
+    void ChangePlages(std::span<const Plage> plages, std::span<const std::uint8_t> nouveaux,
+                      std::span<const Marque> marques);
     std::vector<Marque> Marques(std::int32_t debut, std::int32_t n) const;
 
     // An open: the bytes read replace the document, none marked, titled sTitre (the
@@ -71,6 +77,13 @@ Q_SIGNALS:
     void Enregistre();
 
 private:
+    // The first and last offsets changed so far by a change, -1 before any.
+    struct Etendue
+    {
+        std::int32_t premier = -1;
+        std::int32_t dernier = -1;
+    };
     template <typename MarqueDe>
-    void Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe);
+    void Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe, Etendue& e);
+    void Signale(const Etendue& e);
 };

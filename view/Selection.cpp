@@ -54,7 +54,7 @@ void Form1::ToutSelectionne()
     EtendSelection(doc.Taille() - 1);
 }
 
-std::optional<Form1::Plage> Form1::PlageSelection() const
+std::optional<Plage> Form1::PlageSelection() const
 {
     if (ancreSelection) {
         const std::int32_t debut = std::min(*ancreSelection, nFinSelection);
