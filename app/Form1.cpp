@@ -1,16 +1,19 @@
 #include "app/Form1.h"
 
-#include "platform/Apparence.h"
-#include "edit/CommandesEdition.h"
-#include "inspect/CommandeInspecteur.h"
+#include "app/Commandes.h"
+#include "app/HoteForm1.h"
+#include "document/FenetreOutil.h"
+#include "edit/Historique.h"
+#include "find/CommandesRecherche.h"
+#include "inspect/Inspecteur.h"
 #include "platform/Accessibilite.h"
+#include "platform/Apparence.h"
 #include "platform/Calculatrices.h"
 #include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
-#include "find/CommandesRecherche.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
@@ -18,7 +21,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace {
 
@@ -70,7 +72,6 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
-    RelieToucheMenus();
     ConstruitMenuGrille();
     FixeTailleEtCentre();
     RelieEvenements();
@@ -182,24 +183,19 @@ void Form1::ConstruitMenuOutils()
     mnuCalc = NouvelleCommande(mnuOutils, "mnuCalc", QStringLiteral("Calculatrice"));
 }
 
-void Form1::RelieToucheMenus()
-{
-    // F10 opens the first menu, as in GNOME and KDE programs; from there the arrows and
-    // Enter work as after Alt. The key belongs to the window, not to any menu item.
-    auto* touche = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(touche, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFichier->menuAction()); });
-}
-
 void Form1::ConstruitMenuGrille()
 {
+    historique = new Historique(doc, this);
+    hote = new HoteForm1(*this, plateforme.messages);
+    recherche = std::make_unique<CommandesRecherche>(*hote);
+    inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
     mnuGrille = new MenuGrille(grd, this);
-    // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
-    mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
-                      [this] { return OffsetCellule().has_value(); });
-    AjouteCommandesEdition(*this);
-    AjouteCommandesRecherche(*this);
-    // The other subsystems' entries follow, each from its own folder; the inspector's last.
-    AjouteCommandeInspecteur(*this);
+    ConstruitCommandes(*this);
+}
+
+void Form1::MontreInspecteur()
+{
+    inspecteur->Montre();
 }
 
 void Form1::FixeTailleEtCentre()

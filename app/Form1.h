@@ -9,9 +9,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
+class CommandesRecherche;
+class Hote;
+class Inspecteur;
+template <typename T>
+class FenetreOutil;
 class QGroupBox;
 class QMenu;
 class QStyle;
@@ -105,6 +111,11 @@ public:
     // Byte editing (edit/).
     void ModifieValeur();
 
+    // What the feature windows reach of this window (document/Hote.h), and the feature
+    // windows' commands: the search's, the tool windows'.
+    Hote* hote = nullptr;
+    std::unique_ptr<CommandesRecherche> recherche;
+    std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
     // The inspector (inspect/): opens its window, or brings it forward.
     void MontreInspecteur();
 
@@ -143,7 +154,7 @@ public:
     QAction* mnuGoto;
     QAction* mnuSep2;
     QAction* mnuCalc;
-    // The grid's context menu; each subsystem adds its commands to it.
+    // The grid's context menu and the window's command table (app/Commandes.cpp).
     MenuGrille* mnuGrille;
 
 Q_SIGNALS:
@@ -165,7 +176,6 @@ private:
     void NommePourLecteurs();
     void ConstruitMenuFichier();
     void ConstruitMenuOutils();
-    void RelieToucheMenus();
     void ConstruitMenuGrille();
     void FixeTailleEtCentre();
     void RelieEvenements();
