@@ -1,9 +1,10 @@
 #include "app/Form1.h"
 
-#include "app/Commandes.h"
-#include "app/HoteForm1.h"
 #include "document/FenetreOutil.h"
-#include "edit/Historique.h"
+#include "edit/FrappeGrille.h"
+#include "files/Depot.h"
+#include "files/Fermeture.h"
+#include "files/Ouverture.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
 #include "platform/Accessibilite.h"
@@ -17,6 +18,8 @@
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
+#include "view/Selection.h"
+#include "view/VuePage.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -72,13 +75,12 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
+    ConstruitObjets();
     ConstruitMenuGrille();
     FixeTailleEtCentre();
     RelieEvenements();
     Form_Load();
 }
-
-Form1::~Form1() = default;
 
 void Form1::ConstruitFenetre()
 {
@@ -183,21 +185,6 @@ void Form1::ConstruitMenuOutils()
     mnuCalc = NouvelleCommande(mnuOutils, "mnuCalc", QStringLiteral("Calculatrice"));
 }
 
-void Form1::ConstruitMenuGrille()
-{
-    historique = new Historique(doc, this);
-    hote = new HoteForm1(*this, plateforme.messages);
-    recherche = std::make_unique<CommandesRecherche>(*hote);
-    inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
-    mnuGrille = new MenuGrille(grd, this);
-    ConstruitCommandes(*this);
-}
-
-void Form1::MontreInspecteur()
-{
-    inspecteur->Montre();
-}
-
 void Form1::FixeTailleEtCentre()
 {
     setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient) + menuBar()->sizeHint().height());
@@ -212,14 +199,14 @@ void Form1::RelieEvenements()
     connect(mnuModifier, &QAction::triggered, this, &Form1::ModifieValeur);
     connect(mnuGoto, &QAction::triggered, this, &Form1::VaAOffset);
     connect(mnuCalc, &QAction::triggered, this, &Form1::LanceCalculatrice);
-    connect(grd, &Grille::Click, this, &Form1::AfficheCellule);
-    connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
+    connect(grd, &Grille::Click, vue, &VuePage::AfficheCellule);
+    connect(grd, &Grille::SelChange, vue, &VuePage::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
-    RelieSelection();
-    RelieFrappe();
-    RelieFinDeSession();
-    SuitDocument();
+    selection->Relie();
+    frappe->Relie(cbo, {mnuFichier, mnuOutils});
+    fermeture->RelieFinDeSession();
+    vue->SuitDocument();
 }
 
 void Form1::Form_Load()

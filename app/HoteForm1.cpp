@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "edit/Historique.h"
+#include "view/Selection.h"
 
 HoteForm1::HoteForm1(Form1& form, BoiteMessage& messages) : Hote(&form), form(form), messages(messages)
 {
@@ -41,9 +42,7 @@ void HoteForm1::MontreOffset(std::int32_t offset)
 
 void HoteForm1::Selectionne(Plage plage)
 {
-    form.FinitSelection();
-    form.ancreSelection = plage.Fin() - 1;
-    form.EtendSelection(plage.debut);
+    form.selection->Selectionne(plage);
 }
 
 void HoteForm1::Ecrit(std::span<const Plage> plages, std::span<const std::uint8_t> nouveaux)

@@ -1,22 +1,36 @@
-#include "app/Form1.h"
+#include "edit/Edition.h"
+
+#include "document/Document.h"
+#include "edit/FrappeGrille.h"
+#include "view/Selection.h"
+#include "view/VuePage.h"
+#include "platform/Plateforme.h"
+
+#include <QWidget>
 
 #include "edit/Historique.h"
 
 // Undo and redo: the bytes of one step go back or in again, and the step's first byte
 // is shown, on its page.
 
-void Form1::Annule()
+Edition::Edition(const Liens& l)
+    : QObject(l.fenetre), doc(l.doc), historique(l.historique), vue(l.vue), selection(l.selection), frappe(l.frappe),
+      messages(l.messages), fenetre(l.fenetre)
 {
-    InterromptFrappe();
-    FinitSelection();
-    if (const std::optional<std::int32_t> debut = historique->Annule())
-        MontreOffset(*debut);
 }
 
-void Form1::Retablit()
+void Edition::Annule()
 {
-    InterromptFrappe();
-    FinitSelection();
-    if (const std::optional<std::int32_t> debut = historique->Retablit())
-        MontreOffset(*debut);
+    frappe.InterromptFrappe();
+    selection.Finit();
+    if (const std::optional<std::int32_t> debut = historique.Annule())
+        vue.MontreOffset(*debut);
+}
+
+void Edition::Retablit()
+{
+    frappe.InterromptFrappe();
+    selection.Finit();
+    if (const std::optional<std::int32_t> debut = historique.Retablit())
+        vue.MontreOffset(*debut);
 }

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "view/Selection.h"
 #include "document/ValeursHexa.h"
 #include "edit/Form2.h"
 #include "find/FormRecherche.h"
@@ -1078,8 +1079,8 @@ void TestEndurance::GesteModifier()
         return;
     ++nComptes[QStringLiteral("dialogues")];
     sGeste += QStringLiteral(" : %1 vers %2").arg(Hexa(ancien, 2), Hexa(d.v, 2));
-    if (form->sHexa != Hexa(d.v, 2))
-        Ecart(QStringLiteral("sHexa « %1 » au lieu de « %2 »").arg(form->sHexa, Hexa(d.v, 2)));
+    if (form->edition->sHexa != Hexa(d.v, 2))
+        Ecart(QStringLiteral("sHexa « %1 » au lieu de « %2 »").arg(form->edition->sHexa, Hexa(d.v, 2)));
     if (d.v != ancien) {
         ++nComptes[QStringLiteral("octets changés")];
         m.Modifie(o, static_cast<std::uint8_t>(d.v));
@@ -1827,12 +1828,12 @@ void TestEndurance::VerifieDocument()
                        [this](std::int32_t o) { return form->doc.dicModifs.contains(o); });
     if (!bMemes)
         Ecart(QStringLiteral("dicModifs : %1 offsets au lieu de %2").arg(form->doc.dicModifs.size()).arg(m.modifs.size()));
-    const bool bMemeSelection = form->ancreSelection.has_value() == m.ancre.has_value()
+    const bool bMemeSelection = form->selection->Ancre().has_value() == m.ancre.has_value()
         && (!m.ancre
             || (form->PlageSelection()->debut == m.Plage()->first && form->PlageSelection()->n == m.Plage()->second));
     if (!bMemeSelection)
         Ecart(QStringLiteral("sélection %1 au lieu de %2")
-                  .arg(form->ancreSelection ? QStringLiteral("%1+%2").arg(form->PlageSelection()->debut).arg(form->PlageSelection()->n) : QStringLiteral("aucune"),
+                  .arg(form->selection->Ancre() ? QStringLiteral("%1+%2").arg(form->PlageSelection()->debut).arg(form->PlageSelection()->n) : QStringLiteral("aucune"),
                        m.ancre ? QStringLiteral("%1+%2").arg(m.Plage()->first).arg(m.Plage()->second) : QStringLiteral("aucune")));
     if (form->doc.bModifie() != m.bModifie)
         Ecart(QStringLiteral("bModifie %1").arg(form->doc.bModifie()));
