@@ -1,21 +1,16 @@
 #include "edit/Edition.h"
 
-#include "document/Document.h"
 #include "edit/FrappeGrille.h"
+#include "edit/Historique.h"
 #include "view/Selection.h"
 #include "view/VuePage.h"
-#include "platform/Plateforme.h"
 
 #include <QWidget>
-
-#include "edit/Historique.h"
 
 // Undo and redo: the bytes of one step go back or in again, and the step's first byte
 // is shown, on its page.
 
-Edition::Edition(const Liens& l)
-    : QObject(l.fenetre), doc(l.doc), historique(l.historique), vue(l.vue), selection(l.selection), frappe(l.frappe),
-      messages(l.messages), fenetre(l.fenetre)
+Edition::Edition(const LiensEdition& liens) : QObject(liens.fenetre), LiensEdition(liens)
 {
 }
 

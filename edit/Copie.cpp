@@ -1,13 +1,12 @@
 #include "edit/Edition.h"
 
 #include "document/Document.h"
+#include "edit/FormatsPressePapiers.h"
 #include "edit/FrappeGrille.h"
+#include "edit/Historique.h"
+#include "platform/Plateforme.h"
 #include "view/Selection.h"
 #include "view/VuePage.h"
-#include "platform/Plateforme.h"
-
-#include "edit/FormatsPressePapiers.h"
-#include "edit/Historique.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

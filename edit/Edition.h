@@ -11,26 +11,27 @@ class QWidget;
 class Selection;
 class VuePage;
 
+// What the editing commands act on and through; fenetre is the parent of their dialogs.
+struct LiensEdition
+{
+    const Document& doc;
+    Historique& historique;
+    VuePage& vue;
+    Selection& selection;
+    FrappeGrille& frappe;
+    BoiteMessage& messages;
+    QWidget* fenetre;
+};
+
 // The editing commands on the page view: the new value of a byte, undo and redo, the
 // copies and the paste. Each ends a typed run first, and ends silently when it has
 // nothing to act on.
-class Edition : public QObject
+class Edition : public QObject, private LiensEdition
 {
     Q_OBJECT
 
 public:
-    // What the commands act on and through; fenetre is the parent of their dialogs.
-    struct Liens
-    {
-        const Document& doc;
-        Historique& historique;
-        VuePage& vue;
-        Selection& selection;
-        FrappeGrille& frappe;
-        BoiteMessage& messages;
-        QWidget* fenetre;
-    };
-    explicit Edition(const Liens& liens);
+    explicit Edition(const LiensEdition& liens);
 
     // The new-value dialog's answer, as two hexadecimal digits.
     QString sHexa;
@@ -45,13 +46,4 @@ public:
     enum class FormeCopie { Hexa, Texte, TableauC };
     void Copie(FormeCopie forme);
     void Colle();
-
-private:
-    const Document& doc;
-    Historique& historique;
-    VuePage& vue;
-    Selection& selection;
-    FrappeGrille& frappe;
-    BoiteMessage& messages;
-    QWidget* fenetre;
 };

@@ -1,14 +1,11 @@
 #include "edit/Edition.h"
 
 #include "document/Document.h"
-#include "edit/FrappeGrille.h"
-#include "view/Selection.h"
-#include "view/VuePage.h"
-#include "platform/Plateforme.h"
-
 #include "document/ValeursHexa.h"
 #include "edit/Form2.h"
+#include "edit/FrappeGrille.h"
 #include "edit/Historique.h"
+#include "view/VuePage.h"
 
 namespace {
 

@@ -23,9 +23,8 @@ void MarqueOctet(Grille* grd, bool bModifie)
 
 } // namespace
 
-VuePage::VuePage(const Document& doc, const Controles& c, QObject* parent)
-    : QObject(parent), doc(doc), grd(c.grd), cbo(c.cbo), pages(c.pages), lblOffset(c.lblOffset), lblAsc(c.lblAsc),
-      lblCar(c.lblCar), lblFichier(c.lblFichier), lblTaille(c.lblTaille)
+VuePage::VuePage(const Document& doc, const ControlesPage& controles, QObject* parent)
+    : QObject(parent), ControlesPage(controles), doc(doc)
 {
 }
 

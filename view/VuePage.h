@@ -13,27 +13,28 @@ class ListeDeroulante;
 class ModelePages;
 class Selection;
 
+// The window's controls that the page view draws on.
+struct ControlesPage
+{
+    Grille* grd;
+    ListeDeroulante* cbo;
+    ModelePages* pages;
+    Etiquette* lblOffset;
+    Etiquette* lblAsc;
+    Etiquette* lblCar;
+    Etiquette* lblFichier;
+    Etiquette* lblTaille;
+};
+
 // The page view: the page of the document that the grid shows, its current cell, the
 // value panel and the file's panel. It follows the document: what it shows is worked
 // out again from the document after each change, never kept apart from it.
-class VuePage : public QObject
+class VuePage : public QObject, private ControlesPage
 {
     Q_OBJECT
 
 public:
-    // The window's controls that the view draws on.
-    struct Controles
-    {
-        Grille* grd;
-        ListeDeroulante* cbo;
-        ModelePages* pages;
-        Etiquette* lblOffset;
-        Etiquette* lblAsc;
-        Etiquette* lblCar;
-        Etiquette* lblFichier;
-        Etiquette* lblTaille;
-    };
-    VuePage(const Document& doc, const Controles& controles, QObject* parent);
+    VuePage(const Document& doc, const ControlesPage& controles, QObject* parent);
 
     // The selection drawn over each page rendered.
     void DessineAussi(const Selection& s) { selection = &s; }
@@ -61,14 +62,6 @@ private:
     void ChoisitPage();
 
     const Document& doc;
-    Grille* grd;
-    ListeDeroulante* cbo;
-    ModelePages* pages;
-    Etiquette* lblOffset;
-    Etiquette* lblAsc;
-    Etiquette* lblCar;
-    Etiquette* lblFichier;
-    Etiquette* lblTaille;
     const Selection* selection = nullptr;
     std::int32_t nPage = -1;
     // The offset last told by CelluleChangee; while a move passes through other cells on
