@@ -120,7 +120,7 @@ void Inspecteur::ConstruitTableau()
     tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
     HabilleCommeLaGrille(tbl);
     for (int l = 0; l < modele->rowCount(); ++l) {
-        if (!DependDuBoutisme(modele->LectureDeLigne(l)))
+        if (!DependDuBoutisme(modele->InterpretationDeLigne(l)))
             tbl->setSpan(l, 0, 1, ModeleInspecteur::nColonnes);
     }
     tbl->setCurrentIndex(modele->index(0, 0));
