@@ -1,6 +1,6 @@
 #include "app/Demarrage.h"
 
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,24 +1,29 @@
 #include "app/Form1.h"
 
-#include "app/Apparence.h"
-#include "edit/CommandesEdition.h"
-#include "inspect/CommandeInspecteur.h"
+#include "document/FenetreOutil.h"
+#include "edit/FrappeGrille.h"
+#include "files/Depot.h"
+#include "files/Fermeture.h"
+#include "files/Ouverture.h"
+#include "find/CommandesRecherche.h"
+#include "inspect/Inspecteur.h"
 #include "platform/Accessibilite.h"
+#include "platform/Apparence.h"
 #include "platform/Calculatrices.h"
 #include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
-#include "find/CommandesRecherche.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
 #include "view/ModelePages.h"
+#include "view/Selection.h"
+#include "view/VuePage.h"
 
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace {
 
@@ -70,14 +75,12 @@ Form1::Form1(const Plateforme& plateforme, QWidget* parent)
     ConstruitFenetre();
     ConstruitMenuFichier();
     ConstruitMenuOutils();
-    RelieToucheMenus();
+    ConstruitObjets();
     ConstruitMenuGrille();
     FixeTailleEtCentre();
     RelieEvenements();
     Form_Load();
 }
-
-Form1::~Form1() = default;
 
 void Form1::ConstruitFenetre()
 {
@@ -182,26 +185,6 @@ void Form1::ConstruitMenuOutils()
     mnuCalc = NouvelleCommande(mnuOutils, "mnuCalc", QStringLiteral("Calculatrice"));
 }
 
-void Form1::RelieToucheMenus()
-{
-    // F10 opens the first menu, as in GNOME and KDE programs; from there the arrows and
-    // Enter work as after Alt. The key belongs to the window, not to any menu item.
-    auto* touche = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(touche, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFichier->menuAction()); });
-}
-
-void Form1::ConstruitMenuGrille()
-{
-    mnuGrille = new MenuGrille(grd, this);
-    // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
-    mnuGrille->Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [this] { ModifieValeur(); },
-                      [this] { return OffsetCellule().has_value(); });
-    AjouteCommandesEdition(*this);
-    AjouteCommandesRecherche(*this);
-    // The other subsystems' entries follow, each from its own folder; the inspector's last.
-    AjouteCommandeInspecteur(*this);
-}
-
 void Form1::FixeTailleEtCentre()
 {
     setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient) + menuBar()->sizeHint().height());
@@ -216,14 +199,14 @@ void Form1::RelieEvenements()
     connect(mnuModifier, &QAction::triggered, this, &Form1::ModifieValeur);
     connect(mnuGoto, &QAction::triggered, this, &Form1::VaAOffset);
     connect(mnuCalc, &QAction::triggered, this, &Form1::LanceCalculatrice);
-    connect(grd, &Grille::Click, this, &Form1::AfficheCellule);
-    connect(grd, &Grille::SelChange, this, &Form1::AfficheCellule);
+    connect(grd, &Grille::Click, vue, &VuePage::AfficheCellule);
+    connect(grd, &Grille::SelChange, vue, &VuePage::AfficheCellule);
     connect(grd, &Grille::DblClick, this, &Form1::ModifieValeur);
     connect(grd, &Grille::KeyUp, this, &Form1::GrilleToucheRelachee);
-    RelieSelection();
-    RelieFrappe();
-    RelieFinDeSession();
-    SuitDocument();
+    selection->Relie();
+    frappe->Relie(cbo, {mnuFichier, mnuOutils});
+    fermeture->RelieFinDeSession();
+    vue->SuitDocument();
 }
 
 void Form1::Form_Load()

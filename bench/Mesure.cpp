@@ -5,7 +5,7 @@
 
 #include "app/Demarrage.h"
 #include "app/Form1.h"
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
 #include "bench/MesureRecherche.h"

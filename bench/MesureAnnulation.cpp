@@ -1,7 +1,7 @@
 #include "bench/MesureAnnulation.h"
 
-#include "find/CibleRecherche.h"
 #include "find/FormRecherche.h"
+#include "tests/support/HoteDeTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,15 +16,6 @@
 namespace {
 
 constexpr int nRepetitions = 5;
-
-// The buffer as the dialog searches it, with no match to show.
-struct CibleNue : CibleRecherche
-{
-    std::span<const std::uint8_t> octets;
-    std::span<const std::uint8_t> Octets() const override { return octets; }
-    std::optional<std::int32_t> OffsetCourant() const override { return 0; }
-    void MontreOccurrence(std::int32_t, std::int32_t) override {}
-};
 
 // From the click on « Annuler » until the search has stopped and the dialog answers
 // again. The scan is held to a millisecond a block, so that it lasts seconds; the
@@ -53,8 +44,9 @@ double Annulation(FormRecherche& form)
 void MesureAnnulation(std::span<const std::uint8_t> octets, std::vector<Ligne>& tLignes)
 {
     QWidget fenetre;
-    CibleNue cible;
-    cible.octets = octets;
+    HoteDeTest cible;
+    cible.vue = octets;
+    cible.nCourant = 0;
     FormRecherche form(cible, &fenetre);
     fenetre.show();
     form.show();

@@ -1,7 +1,7 @@
 #include "bench/MesureRecherche.h"
 
-#include "app/TableauOctets.h"
-#include "app/ValeursHexa.h"
+#include "document/TableauOctets.h"
+#include "document/ValeursHexa.h"
 #include "bench/MesureAnnulation.h"
 #include "find/Chercheur.h"
 #include "find/Motif.h"

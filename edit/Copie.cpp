@@ -1,7 +1,12 @@
-#include "app/Form1.h"
+#include "edit/Edition.h"
 
+#include "document/Document.h"
 #include "edit/FormatsPressePapiers.h"
+#include "edit/FrappeGrille.h"
 #include "edit/Historique.h"
+#include "platform/Plateforme.h"
+#include "view/Selection.h"
+#include "view/VuePage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,15 +28,15 @@ QString Nombre(std::int64_t n)
 
 } // namespace
 
-void Form1::Copie(FormeCopie forme)
+void Edition::Copie(FormeCopie forme)
 {
-    InterromptFrappe();
-    const std::optional<Plage> plage = PlageSelection();
+    frappe.InterromptFrappe();
+    const std::optional<Plage> plage = selection.PlageSelection();
     if (!plage)
         return;
     if (plage->n > nCopieMax) {
-        plateforme.messages.MontreErreur(
-            this,
+        messages.MontreErreur(
+            fenetre,
             QStringLiteral("La sélection compte %1 octets : on ne peut en copier plus de %2 (16 Mio) à la fois.")
                 .arg(Nombre(plage->n), Nombre(nCopieMax)),
             QStringLiteral("Byteloupe"));
@@ -48,30 +53,30 @@ void Form1::Copie(FormeCopie forme)
     QGuiApplication::clipboard()->setMimeData(donnees);
 }
 
-void Form1::Colle()
+void Edition::Colle()
 {
-    InterromptFrappe();
-    const std::optional<Plage> plage = PlageSelection();
+    frappe.InterromptFrappe();
+    const std::optional<Plage> plage = selection.PlageSelection();
     if (!plage)
         return;
     const std::optional<std::vector<std::uint8_t>> octets = LitHexa(QGuiApplication::clipboard()->text());
     if (!octets) {
-        plateforme.messages.MontreErreur(this, QStringLiteral("Le presse-papiers ne contient pas d'octets en hexadécimal."),
+        messages.MontreErreur(fenetre, QStringLiteral("Le presse-papiers ne contient pas d'octets en hexadécimal."),
                                          QStringLiteral("Byteloupe"));
         return;
     }
     // Pasting overwrites: the file keeps its length.
     const std::int64_t nPlace = std::int64_t(doc.Taille()) - plage->debut;
     if (std::int64_t(octets->size()) > nPlace) {
-        plateforme.messages.MontreErreur(
-            this,
+        messages.MontreErreur(
+            fenetre,
             QStringLiteral("Le presse-papiers contient %1 octets, mais %2 seulement tiennent d'ici à la fin du "
                            "fichier : rien n'a été collé.")
                 .arg(Nombre(static_cast<std::int64_t>(octets->size())), Nombre(nPlace)),
             QStringLiteral("Byteloupe"));
         return;
     }
-    FinitSelection();
-    historique->Ecrit(plage->debut, *octets);
-    MontreOffset(plage->debut);
+    selection.Finit();
+    historique.Ecrit(plage->debut, *octets);
+    vue.MontreOffset(plage->debut);
 }

@@ -1,7 +1,7 @@
 #include "edit/Form2.h"
 
-#include "app/Apparence.h"
-#include "app/ValeursHexa.h"
+#include "platform/Apparence.h"
+#include "document/ValeursHexa.h"
 #include "platform/Centrage.h"
 #include "platform/Couleurs.h"
 #include "platform/FlechesOptions.h"

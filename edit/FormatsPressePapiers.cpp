@@ -1,6 +1,6 @@
 #include "edit/FormatsPressePapiers.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 namespace {
 

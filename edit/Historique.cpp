@@ -1,73 +1,13 @@
 #include "edit/Historique.h"
 
-#include <vector>
+#include "edit/EtapeOctets.h"
 
-// One step: its range and, for each byte, the old value, the new one and the mark kept
-// as the step last moved away from the saved state. One byte, the commonest step,
-// needs no storage of its own.
-class EtapeOctets : public QUndoCommand
-{
-public:
-    // nSerie: the typed run the step belongs to, -1 for a step that never joins another.
-    EtapeOctets(Historique& historique, std::int32_t debut, int nSerie)
-        : historique(historique), debut(debut), nSerie(nSerie)
-    {
-    }
-
-    void Ajoute(std::uint8_t ancien, std::uint8_t nouveau)
-    {
-        if (n == 1)
-            tTriplets.assign(tUn, tUn + 3);
-        std::uint8_t* p = tUn;
-        if (n >= 1) {
-            tTriplets.resize(tTriplets.size() + 3);
-            p = tTriplets.data() + tTriplets.size() - 3;
-        }
-        p[0] = ancien;
-        p[1] = nouveau;
-        p[2] = static_cast<std::uint8_t>(Document::Marque::Intact);
-        ++n;
-    }
-
-    std::int32_t Debut() const { return debut; }
-    std::int32_t Taille() const { return n; }
-    std::uint8_t Ancien(std::int32_t i) const { return Triplets()[3 * i]; }
-    std::uint8_t Nouveau(std::int32_t i) const { return Triplets()[3 * i + 1]; }
-    Document::Marque MarqueGardee(std::int32_t i) const { return Document::Marque(Triplets()[3 * i + 2]); }
-    void GardeMarque(std::int32_t i, Document::Marque m) { Triplets()[3 * i + 2] = static_cast<std::uint8_t>(m); }
-
-    void undo() override { historique.Applique(*this, false); }
-    void redo() override { historique.Applique(*this, true); }
-    int id() const override { return nSerie < 0 ? -1 : 1; }
-
-    bool mergeWith(const QUndoCommand* commande) override
-    {
-        // Called only just after the other step ran, so their kept marks go together.
-        const auto* autre = static_cast<const EtapeOctets*>(commande);
-        if (autre->nSerie != nSerie || autre->debut != debut + n)
-            return false;
-        for (std::int32_t i = 0; i < autre->n; ++i) {
-            Ajoute(autre->Ancien(i), autre->Nouveau(i));
-            GardeMarque(n - 1, autre->MarqueGardee(i));
-        }
-        return true;
-    }
-
-private:
-    const std::uint8_t* Triplets() const { return n <= 1 ? tUn : tTriplets.data(); }
-    std::uint8_t* Triplets() { return n <= 1 ? tUn : tTriplets.data(); }
-
-    Historique& historique;
-    std::int32_t debut;
-    std::int32_t n = 0;
-    int nSerie;
-    std::uint8_t tUn[3] = {};
-    std::vector<std::uint8_t> tTriplets;
-};
+#include <algorithm>
+#include <cassert>
 
 Historique::Historique(Document& doc, QObject* parent) : QObject(parent), doc(doc)
 {
-    connect(&doc, &Document::Remplace, this, &Historique::Vide);
+    connect(&doc, &Document::Recharge, this, &Historique::Vide);
     connect(&doc, &Document::Enregistre, this, &Historique::MarqueEnregistre);
 }
 
@@ -75,68 +15,84 @@ Historique::~Historique() = default;
 
 void Historique::Ecrit(std::int32_t debut, std::span<const std::uint8_t> nouveaux)
 {
+    const Plage plage{debut, static_cast<std::int32_t>(nouveaux.size())};
+    Ecrit({&plage, 1}, nouveaux);
+}
+
+void Historique::Ecrit(std::span<const Plage> plages, std::span<const std::uint8_t> nouveaux)
+{
     Coupe();
-    auto* etape = new EtapeOctets(*this, debut, -1);
-    for (std::size_t i = 0; i < nouveaux.size(); ++i)
-        etape->Ajoute(doc.tOctets[debut + static_cast<std::int32_t>(i)], nouveaux[i]);
-    Pousse(etape);
+    auto etape = std::make_unique<EtapeOctets>(-1);
+    std::size_t i = 0;
+    for (const Plage& p : plages) {
+        assert(i + std::size_t(p.n) <= nouveaux.size());
+        etape->CommencePlage(p.debut);
+        for (std::int32_t j = 0; j < p.n; ++j, ++i)
+            etape->Ajoute(doc.tOctets[p.debut + j], nouveaux[i]);
+    }
+    Pousse(std::move(etape));
 }
 
 void Historique::Tape(std::int32_t offset, std::uint8_t b)
 {
-    auto* etape = new EtapeOctets(*this, offset, nSerie);
+    auto etape = std::make_unique<EtapeOctets>(nSerie);
+    etape->CommencePlage(offset);
     etape->Ajoute(doc.tOctets[offset], b);
-    Pousse(etape);
+    Pousse(std::move(etape));
 }
 
-void Historique::Pousse(EtapeOctets* etape)
+void Historique::Pousse(std::unique_ptr<EtapeOctets> etape)
 {
-    bool bChange = false;
-    for (std::int32_t i = 0; i < etape->Taille() && !bChange; ++i)
-        bChange = etape->Ancien(i) != etape->Nouveau(i);
-    if (!bChange) {
-        delete etape;
+    if (etape->Octets() == 0 || !etape->ChangeQuelqueChose())
         return;
-    }
     // The steps after the present go; if the saved state was among them, the present is
     // where its branch is cut.
-    nIndexEnregistre = std::min(nIndexEnregistre, pile.index());
-    pile.push(etape);
+    nIndexEnregistre = std::min(nIndexEnregistre, nIndex);
+    tEtapes.resize(static_cast<std::size_t>(nIndex));
+    Applique(*etape, true, nIndex + 1);
+    if (nIndex > 0 && tEtapes.back()->Absorbe(*etape))
+        return;
+    tEtapes.push_back(std::move(etape));
+    ++nIndex;
 }
 
 std::optional<std::int32_t> Historique::Annule()
 {
     Coupe();
-    if (!pile.canUndo())
+    if (!PeutAnnuler())
         return std::nullopt;
-    const std::int32_t debut = static_cast<const EtapeOctets*>(pile.command(pile.index() - 1))->Debut();
-    pile.undo();
-    return debut;
+    EtapeOctets& etape = *tEtapes[static_cast<std::size_t>(nIndex - 1)];
+    Applique(etape, false, nIndex);
+    --nIndex;
+    return etape.Debut();
 }
 
 std::optional<std::int32_t> Historique::Retablit()
 {
     Coupe();
-    if (!pile.canRedo())
+    if (!PeutRetablir())
         return std::nullopt;
-    const std::int32_t debut = static_cast<const EtapeOctets*>(pile.command(pile.index()))->Debut();
-    pile.redo();
-    return debut;
+    EtapeOctets& etape = *tEtapes[static_cast<std::size_t>(nIndex)];
+    Applique(etape, true, nIndex + 1);
+    ++nIndex;
+    return etape.Debut();
 }
 
-void Historique::Applique(EtapeOctets& etape, bool bRetablit)
+void Historique::Applique(EtapeOctets& etape, bool bRetablit, int nPosition)
 {
-    // The stack moves after the step has run: the step's own position is worked out
-    // from the one before.
-    const int nPosition = bRetablit ? pile.index() + 1 : pile.index();
     const bool bEloigne = bRetablit ? nPosition > nIndexEnregistre : nPosition <= nIndexEnregistre;
-    const std::int32_t n = etape.Taille();
+    const std::int32_t n = etape.Octets();
     std::vector<std::uint8_t> tOctets(static_cast<std::size_t>(n));
     std::vector<Document::Marque> tMarques;
-    if (bEloigne)
-        tMarques = doc.Marques(etape.Debut(), n);
-    else
+    if (bEloigne) {
+        tMarques.reserve(static_cast<std::size_t>(n));
+        for (const Plage& p : etape.Plages()) {
+            const std::vector<Document::Marque> tLues = doc.Marques(p.debut, p.n);
+            tMarques.insert(tMarques.end(), tLues.begin(), tLues.end());
+        }
+    } else {
         tMarques.resize(static_cast<std::size_t>(n));
+    }
     for (std::int32_t i = 0; i < n; ++i) {
         const auto j = static_cast<std::size_t>(i);
         tOctets[j] = bRetablit ? etape.Nouveau(i) : etape.Ancien(i);
@@ -149,18 +105,19 @@ void Historique::Applique(EtapeOctets& etape, bool bRetablit)
                 tMarques[j] = Document::Marque::Modifie;
         }
     }
-    doc.ChangeOctets(etape.Debut(), tOctets, tMarques);
+    doc.ChangePlages(etape.Plages(), tOctets, tMarques);
 }
 
 void Historique::Vide()
 {
-    pile.clear();
+    tEtapes.clear();
+    nIndex = 0;
     nIndexEnregistre = 0;
     Coupe();
 }
 
 void Historique::MarqueEnregistre()
 {
-    nIndexEnregistre = pile.index();
+    nIndexEnregistre = nIndex;
     Coupe();
 }

@@ -1,8 +1,11 @@
-#include "app/Form1.h"
+#include "edit/Edition.h"
 
-#include "app/ValeursHexa.h"
+#include "document/Document.h"
+#include "document/ValeursHexa.h"
 #include "edit/Form2.h"
+#include "edit/FrappeGrille.h"
 #include "edit/Historique.h"
+#include "view/VuePage.h"
 
 namespace {
 
@@ -22,10 +25,10 @@ bool NormaliseValeur(QString& sHexa)
 
 } // namespace
 
-void Form1::ModifieValeur()
+void Edition::ModifieValeur()
 {
-    InterromptFrappe();
-    const std::optional<std::int32_t> offset = OffsetCellule();
+    frappe.InterromptFrappe();
+    const std::optional<std::int32_t> offset = vue.OffsetCellule();
     if (!offset)
         return;
 
@@ -35,7 +38,7 @@ void Form1::ModifieValeur()
     const std::uint8_t bAncien = doc.tOctets[*offset];
     // The dialog lives only while it is open, so every opening starts afresh.
     {
-        Form2 dialogue(bAncien, windowIcon());
+        Form2 dialogue(bAncien, fenetre->windowIcon());
         dialogue.setWindowTitle(QStringLiteral("Ancienne valeur : ") + HexaOctet(bAncien));
         dialogue.exec();
         sHexa = dialogue.Reponse();
@@ -45,5 +48,5 @@ void Form1::ModifieValeur()
         return;
     // The document tells the page view, which renders the byte changed.
     const std::uint8_t bNouveau = static_cast<std::uint8_t>(HexaEnLong(sHexa));
-    historique->Ecrit(*offset, {&bNouveau, 1});
+    historique.Ecrit(*offset, {&bNouveau, 1});
 }

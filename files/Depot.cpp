@@ -1,6 +1,10 @@
-#include "app/Form1.h"
+#include "files/Depot.h"
+
+#include "files/Ouverture.h"
+#include "platform/DialogueFichier.h"
 
 #include <QDragEnterEvent>
+#include <QWidget>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -53,23 +57,23 @@ std::optional<QString> Accepte(QDropEvent* e)
 
 } // namespace
 
-void Form1::dragEnterEvent(QDragEnterEvent* e)
+void Depot::Entre(QDragEnterEvent* e)
 {
     Accepte(e);
 }
 
-void Form1::dropEvent(QDropEvent* e)
+void Depot::Depose(QDropEvent* e)
 {
     // Opened once the drop has ended: the prompt and the messages are modal, and the file
     // manager waits for the drop's answer.
     if (const std::optional<QString> sChemin = Accepte(e))
-        QMetaObject::invokeMethod(this, [this, sChemin] { OuvreFichierDepose(*sChemin); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(fenetre, [this, sChemin] { OuvreFichierDepose(*sChemin); }, Qt::QueuedConnection);
 }
 
-void Form1::OuvreFichierDepose(const QString& sChemin)
+void Depot::OuvreFichierDepose(const QString& sChemin)
 {
     // The open command runs whole, its prompt first; its dialog answers with the file.
     cdg.DonneChoix(sChemin);
-    OuvreFichier();
+    ouverture.OuvreFichier();
     cdg.OublieChoix();
 }

@@ -1,8 +1,10 @@
-#include "app/Form1.h"
+#include "files/Enregistrement.h"
 
+#include "files/DocumentFichier.h"
 #include "files/EcritureFichier.h"
 #include "files/NomRepresentable.h"
 #include "files/VerificationContenu.h"
+#include "platform/DialogueFichier.h"
 #include "platform/Progression.h"
 
 #include <QFileInfo>
@@ -35,9 +37,15 @@ bool AccepteRemplacement(BoiteMessage& messages, QWidget* parent, Changement cha
 
 } // namespace
 
+Enregistrement::Enregistrement(DocumentFichier& doc, DialogueFichier& cdg, const Plateforme& plateforme,
+                               const int& nDelaiProgression, QWidget* fenetre)
+    : doc(doc), cdg(cdg), plateforme(plateforme), nDelaiProgression(nDelaiProgression), fenetre(fenetre)
+{
+}
+
 // A failed or cancelled save leaves the document changed and keeps the path, so the
 // next "Enregistrer" tries the same file again.
-void Form1::Enregistre()
+void Enregistrement::Enregistre()
 {
     if (!doc.bModifie())
         return;
@@ -45,7 +53,7 @@ void Form1::Enregistre()
         const QString sChoisi = DemandeChemin(cdg, doc.sExtension);
         // A path that would name another file is not kept, so the next save asks again.
         if (!NomRepresentable(sChoisi)) {
-            MontreEchec(plateforme.messages, this, sChoisi, QStringLiteral("nom de fichier non représentable"));
+            MontreEchec(plateforme.messages, fenetre, sChoisi, QStringLiteral("nom de fichier non représentable"));
             return;
         }
         doc.sFichierEnreg = sChoisi;
@@ -60,7 +68,7 @@ void Form1::Enregistre()
     // The last look found the file changed after the question: the same question, and
     // a whole write of what the path leads to then.
     while (resultat.changement != Changement::Aucun) {
-        if (!AccepteRemplacement(plateforme.messages, this, resultat.changement, doc.sFichierEnreg,
+        if (!AccepteRemplacement(plateforme.messages, fenetre, resultat.changement, doc.sFichierEnreg,
                                  doc.fichierConnu && doc.fichierConnu->bEnregistre))
             return;
         vue = IdentiteActuelle(doc.sFichierEnreg);
@@ -73,19 +81,19 @@ void Form1::Enregistre()
             doc.fichierConnu.reset();
         // A save the user cancelled has left the old file whole: nothing to report.
         if (!resultat.bAnnule)
-            MontreEchec(plateforme.messages, this, doc.sFichierEnreg,
+            MontreEchec(plateforme.messages, fenetre, doc.sFichierEnreg,
                         resultat.bPeutEtreIncomplet ? resultat.sRaison + QStringLiteral(". Le fichier est peut-être incomplet")
                                                     : resultat.sRaison);
         return;
     }
-    // The view follows the document (view/SuitDocument.cpp).
+    // The view follows the document (view/VuePage.h).
     doc.MarqueEnregistre(ConnaitFichier(doc.sFichierEnreg, resultat.identite, true));
 }
 
 // Only the file that the document read or saved is compared, whatever the path's
 // spelling: another existing file was confirmed in the save dialog. An unsure identity
 // is settled by the content. bIntact says that the file is that one, unchanged.
-bool Form1::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
+bool Enregistrement::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
 {
     std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
     const QString& sFichierEnreg = doc.sFichierEnreg;
@@ -96,14 +104,14 @@ bool Form1::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool
         changement = VerifieContenu(sFichierEnreg, fichierConnu->identite, doc.tOctets.Donnees(), doc.Taille(), doc.dicModifs);
     bIntact = changement == Changement::Aucun;
     return bIntact
-        || AccepteRemplacement(plateforme.messages, this, changement, sFichierEnreg, fichierConnu->bEnregistre);
+        || AccepteRemplacement(plateforme.messages, fenetre, changement, sFichierEnreg, fichierConnu->bEnregistre);
 }
 
 // The file unchanged since it was read or saved, only the changed bytes need writing
 // when it is written in place. The writer looks at the file again at the last moment.
-ResultatEcriture Form1::EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue)
+ResultatEcriture Enregistrement::EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue)
 {
-    Progression progression(this, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(doc.sFichierEnreg).fileName()),
+    Progression progression(fenetre, QStringLiteral("Enregistrement de « %1 »…").arg(QFileInfo(doc.sFichierEnreg).fileName()),
                             nDelaiProgression);
     DemandeEcriture demande;
     demande.sChemin = doc.sFichierEnreg;
@@ -119,11 +127,11 @@ ResultatEcriture Form1::EcritDocument(bool bIntact, const std::optional<Identite
     return EcritFichier(demande);
 }
 
-Form1::Suite Form1::DemandeEnregistrement()
+Enregistrement::Suite Enregistrement::DemandeEnregistrement()
 {
     if (!doc.bModifie())
         return Suite::Continuer;
-    switch (plateforme.messages.DemandeOuiNonAnnuler(this, QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+    switch (plateforme.messages.DemandeOuiNonAnnuler(fenetre, QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                                      QStringLiteral("Byteloupe"))) {
     case Reponse::Annuler: return Suite::Arreter;
     case Reponse::Non: return Suite::Continuer;

@@ -1,10 +1,12 @@
-#include "app/Form1.h"
+#include "files/Fermeture.h"
 
+#include "document/Document.h"
 #include "files/FinDeSession.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QWidget>
 
 namespace {
 
@@ -24,9 +26,9 @@ private:
 
 // Every request to close comes here: the close box, "Quitter", the window manager,
 // and Qt's own Quit event.
-void Form1::closeEvent(QCloseEvent* e)
+void Fermeture::Ferme(QCloseEvent* e)
 {
-    if (DemandeEnregistrement() == Suite::Arreter) {
+    if (enregistrement.DemandeEnregistrement() == Suite::Arreter) {
         e->ignore();
         return;
     }
@@ -34,11 +36,11 @@ void Form1::closeEvent(QCloseEvent* e)
     TermineProgramme();
 }
 
-void Form1::RelieFinDeSession()
+void Fermeture::RelieFinDeSession()
 {
     // Direct: the session manager waits for the answer inside the signal.
-    connect(
-        qApp, &QGuiApplication::commitDataRequest, this,
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, fenetre,
         [this](QSessionManager& session) {
             SessionQt sessionQt(session);
             RepondFinDeSession(sessionQt);
@@ -50,11 +52,11 @@ void Form1::RelieFinDeSession()
 // nothing is decided here: the window stays, and a close request that the session may
 // still send goes through closeEvent. On go on the session gets the desktop back before
 // the program ends.
-void Form1::RepondFinDeSession(SessionDeBureau& session)
+void Fermeture::RepondFinDeSession(SessionDeBureau& session)
 {
     if (doc.bModifie() && !session.allowsInteraction())
         return;
-    if (DemandeEnregistrement() == Suite::Arreter) {
+    if (enregistrement.DemandeEnregistrement() == Suite::Arreter) {
         session.cancel();
         return;
     }
@@ -62,7 +64,7 @@ void Form1::RepondFinDeSession(SessionDeBureau& session)
     TermineProgramme();
 }
 
-void Form1::TermineProgramme()
+void Fermeture::TermineProgramme()
 {
     // exit rather than quit: in Qt 6, quit asks every window to close once more. The
     // document goes with the window when main returns: code waiting behind a modal

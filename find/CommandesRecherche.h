@@ -1,9 +1,25 @@
 #pragma once
 
-class Form1;
+#include "find/Recherche.h"
 
-// The search's entries in the grid's context menu, after a separator, with their window
-// keys: « Rechercher... » (Ctrl+F) opens the dialog; « Rechercher le suivant » (F3) and
-// « Rechercher le précédent » (Maj+F3) repeat its search without it, and open it while
-// it has no pattern yet.
-void AjouteCommandesRecherche(Form1& form);
+class FormRecherche;
+class Hote;
+
+// The search's commands: « Rechercher... » opens the dialog; « Rechercher le suivant »
+// and « Rechercher le précédent » repeat its search without it, and open it while it
+// has no pattern yet. The dialog is made at its first use and kept, so that it keeps
+// its pattern while the program runs.
+class CommandesRecherche
+{
+public:
+    explicit CommandesRecherche(Hote& hote) : hote(hote) {}
+
+    void Ouvre();
+    void Repete(Sens sens);
+
+private:
+    FormRecherche& Dialogue();
+
+    Hote& hote;
+    FormRecherche* dialogue = nullptr;
+};

@@ -1,7 +1,7 @@
 #include "find/FormRecherche.h"
 
-#include "app/Apparence.h"
-#include "find/CibleRecherche.h"
+#include "document/Hote.h"
+#include "platform/Apparence.h"
 #include "platform/Accessibilite.h"
 #include "platform/Centrage.h"
 #include "platform/FlechesOptions.h"
@@ -35,7 +35,7 @@ Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
 
 } // namespace
 
-FormRecherche::FormRecherche(CibleRecherche& cible, QWidget* parent) : QDialog(parent), cible(cible)
+FormRecherche::FormRecherche(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote)
 {
     // Before any control: the status line reads as a notification (see LigneEtat).
     InstalleAccessibilite();
@@ -138,7 +138,7 @@ std::optional<Motif> FormRecherche::LitMotif()
 bool FormRecherche::Execute(const std::function<void(const ControleBalayage&)>& balayage)
 {
     QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
-    const auto nTaille = std::int64_t(cible.Octets().size());
+    const auto nTaille = std::int64_t(hote.Octets().size());
     return ExecuteEnFond(parent, QStringLiteral("Recherche…"), nDelaiProgression, nTaille,
                          [&](const std::atomic<bool>& arret, std::atomic<std::int64_t>& faits) {
                              balayage(ControleBalayage{&arret, &faits, ralenti});
@@ -150,8 +150,8 @@ bool FormRecherche::Cherche(Sens sens)
     const std::optional<Motif> motif = LitMotif();
     if (!motif)
         return false;
-    const std::span<const std::uint8_t> octets = cible.Octets();
-    const std::optional<std::int32_t> nCourant = cible.OffsetCourant();
+    const std::span<const std::uint8_t> octets = hote.Octets();
+    const std::optional<std::int32_t> nCourant = hote.OffsetCourant();
     Occurrence occurrence;
     const bool bFini = Execute([&](const ControleBalayage& controle) {
         const Chercheur chercheur(*motif, octets);
@@ -161,7 +161,7 @@ bool FormRecherche::Cherche(Sens sens)
     if (!bFini || occurrence.fin == Chercheur::Fin::Arrete)
         return true;
     if (occurrence.fin == Chercheur::Fin::Trouve)
-        cible.MontreOccurrence(std::int32_t(occurrence.nOffset), std::int32_t(motif->size()));
+        hote.Selectionne({std::int32_t(occurrence.nOffset), std::int32_t(motif->size())});
     AfficheEtat(MessageOccurrence(occurrence, sens));
     return true;
 }
@@ -171,7 +171,7 @@ void FormRecherche::Compte()
     const std::optional<Motif> motif = LitMotif();
     if (!motif)
         return;
-    const std::span<const std::uint8_t> octets = cible.Octets();
+    const std::span<const std::uint8_t> octets = hote.Octets();
     std::optional<std::int64_t> nCompte;
     const bool bFini = Execute([&](const ControleBalayage& controle) {
         nCompte = Chercheur(*motif, octets).Compte(controle);

@@ -13,18 +13,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class CibleRecherche;
+class Hote;
 class LigneEtat;
 
 // The « Rechercher » dialog: non-modal, built once and kept while the program runs, so
 // that it keeps the last pattern. Each search runs on a thread of its own over the
-// target's bytes (see platform/TravailDeFond.h) and its outcome shows in the status line.
+// document's bytes (see platform/TravailDeFond.h) and its outcome shows in the status line.
 class FormRecherche : public QDialog
 {
     Q_OBJECT
 
 public:
-    FormRecherche(CibleRecherche& cible, QWidget* parent);
+    FormRecherche(Hote& hote, QWidget* parent);
 
     // The buttons' commands, also run by the window keys without the dialog. Cherche is
     // false when the pattern was refused (the reason is in the status line).
@@ -61,5 +61,5 @@ private:
     bool Execute(const std::function<void(const ControleBalayage&)>& balayage);
     void AfficheEtat(const QString& s);
 
-    CibleRecherche& cible;
+    Hote& hote;
 };

@@ -1,6 +1,6 @@
 #include "find/Motif.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 #include <QStringList>
 

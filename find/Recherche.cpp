@@ -1,6 +1,6 @@
 #include "find/Recherche.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 namespace {
 

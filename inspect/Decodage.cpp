@@ -9,46 +9,46 @@ namespace {
 
 // The bytes a reading needs; UTF-8 and UTF-16 need more for some characters, which
 // their own decoding tells.
-std::size_t OctetsNecessaires(Lecture lecture)
+std::size_t OctetsNecessaires(Interpretation lecture)
 {
     switch (lecture) {
-    case Lecture::Entier8Signe:
-    case Lecture::Entier8NonSigne:
-    case Lecture::CarWindows1252:
-    case Lecture::CarUtf8:
+    case Interpretation::Entier8Signe:
+    case Interpretation::Entier8NonSigne:
+    case Interpretation::CarWindows1252:
+    case Interpretation::CarUtf8:
         return 1;
-    case Lecture::Entier16Signe:
-    case Lecture::Entier16NonSigne:
-    case Lecture::CarUtf16:
+    case Interpretation::Entier16Signe:
+    case Interpretation::Entier16NonSigne:
+    case Interpretation::CarUtf16:
         return 2;
-    case Lecture::Entier32Signe:
-    case Lecture::Entier32NonSigne:
-    case Lecture::Flottant32:
-    case Lecture::DateUnix32:
-    case Lecture::DateDos:
+    case Interpretation::Entier32Signe:
+    case Interpretation::Entier32NonSigne:
+    case Interpretation::Flottant32:
+    case Interpretation::DateUnix32:
+    case Interpretation::DateDos:
         return 4;
-    case Lecture::Entier64Signe:
-    case Lecture::Entier64NonSigne:
-    case Lecture::Flottant64:
-    case Lecture::DateUnix64:
-    case Lecture::DateFiletime:
+    case Interpretation::Entier64Signe:
+    case Interpretation::Entier64NonSigne:
+    case Interpretation::Flottant64:
+    case Interpretation::DateUnix64:
+    case Interpretation::DateFiletime:
         return 8;
     }
     return nOctetsInspectes;
 }
 
-bool EstSigne(Lecture lecture)
+bool EstSigne(Interpretation lecture)
 {
-    return lecture == Lecture::Entier8Signe || lecture == Lecture::Entier16Signe
-        || lecture == Lecture::Entier32Signe || lecture == Lecture::Entier64Signe;
+    return lecture == Interpretation::Entier8Signe || lecture == Interpretation::Entier16Signe
+        || lecture == Interpretation::Entier32Signe || lecture == Interpretation::Entier64Signe;
 }
 
-bool EstEntier(Lecture lecture)
+bool EstEntier(Interpretation lecture)
 {
-    return lecture <= Lecture::Entier64NonSigne;
+    return lecture <= Interpretation::Entier64NonSigne;
 }
 
-QString TexteEntier(Lecture lecture, std::uint64_t v, std::size_t n)
+QString TexteEntier(Interpretation lecture, std::uint64_t v, std::size_t n)
 {
     if (EstSigne(lecture))
         return QString::number(EtendSigne(v, n));
@@ -57,7 +57,7 @@ QString TexteEntier(Lecture lecture, std::uint64_t v, std::size_t n)
 
 } // namespace
 
-QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
+QString Decode(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
 {
     const std::size_t n = OctetsNecessaires(lecture);
     if (octets.size() < n)
@@ -66,29 +66,29 @@ QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme o
     if (EstEntier(lecture))
         return TexteEntier(lecture, v, n);
     switch (lecture) {
-    case Lecture::Flottant32:
+    case Interpretation::Flottant32:
         return TexteFlottant(std::bit_cast<float>(static_cast<std::uint32_t>(v)));
-    case Lecture::Flottant64:
+    case Interpretation::Flottant64:
         return TexteFlottant(std::bit_cast<double>(v));
-    case Lecture::DateUnix32:
-    case Lecture::DateUnix64:
+    case Interpretation::DateUnix32:
+    case Interpretation::DateUnix64:
         return TexteDate(EtendSigne(v, n));
-    case Lecture::DateFiletime:
+    case Interpretation::DateFiletime:
         return TexteFiletime(v);
-    case Lecture::DateDos:
+    case Interpretation::DateDos:
         return TexteDateDos(static_cast<std::uint32_t>(v));
-    case Lecture::CarWindows1252:
+    case Interpretation::CarWindows1252:
         return TexteWindows1252(octets[0]);
-    case Lecture::CarUtf8:
+    case Interpretation::CarUtf8:
         return TexteUtf8(octets.first(std::min(octets.size(), nOctetsInspectes)));
-    case Lecture::CarUtf16:
+    case Interpretation::CarUtf16:
         return TexteUtf16(octets.first(std::min(octets.size(), nOctetsInspectes)), ordre);
     default:
         return TexteManque();
     }
 }
 
-std::optional<std::uint64_t> ValeurPositive(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
+std::optional<std::uint64_t> ValeurPositive(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
 {
     const std::size_t n = OctetsNecessaires(lecture);
     if (!EstEntier(lecture) || octets.size() < n)
@@ -99,9 +99,9 @@ std::optional<std::uint64_t> ValeurPositive(Lecture lecture, std::span<const std
     return v;
 }
 
-bool DependDuBoutisme(Lecture lecture)
+bool DependDuBoutisme(Interpretation lecture)
 {
-    return OctetsNecessaires(lecture) > 1 && lecture != Lecture::CarUtf8;
+    return OctetsNecessaires(lecture) > 1 && lecture != Interpretation::CarUtf8;
 }
 
 std::uint64_t LitNonSigne(std::span<const std::uint8_t> octets, std::size_t n, Boutisme ordre)

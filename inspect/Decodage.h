@@ -12,7 +12,7 @@
 
 enum class Boutisme { Petit, Gros };
 
-enum class Lecture {
+enum class Interpretation {
     Entier8Signe,
     Entier8NonSigne,
     Entier16Signe,
@@ -38,12 +38,12 @@ inline constexpr std::size_t nOctetsInspectes = 8;
 // The text of the reading of the bytes in the given order. « — » when the reading needs
 // more bytes than octets holds; « hors plage » for a date its type cannot give (or that
 // is before year 1 or after 9999, which its text cannot write).
-QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
+QString Decode(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
 
 // For the integer readings: the value when it is zero or more; nothing for a negative
 // value, another reading, or too few bytes.
-std::optional<std::uint64_t> ValeurPositive(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
+std::optional<std::uint64_t> ValeurPositive(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
 
 // False for the readings that one byte order gives alike (8-bit integers, one-byte
 // characters, UTF-8).
-bool DependDuBoutisme(Lecture lecture);
+bool DependDuBoutisme(Interpretation lecture);

@@ -1,6 +1,6 @@
 #include "inspect/DecodageInterne.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 #include <QChar>
 

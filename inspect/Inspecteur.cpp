@@ -1,7 +1,8 @@
 #include "inspect/Inspecteur.h"
 
-#include "app/Apparence.h"
-#include "app/ValeursHexa.h"
+#include "document/Hote.h"
+#include "document/ValeursHexa.h"
+#include "platform/Apparence.h"
 #include "inspect/ModeleInspecteur.h"
 #include "platform/ApparenceGrille.h"
 #include "platform/Couleurs.h"
@@ -59,8 +60,7 @@ void FixeEntete(QHeaderView* entete, int nTaille)
 
 } // namespace
 
-Inspecteur::Inspecteur(SourceInspecteur source, BoiteMessage& messages, QWidget* parent)
-    : QDialog(parent), source(std::move(source)), messages(messages), modele(new ModeleInspecteur(this))
+Inspecteur::Inspecteur(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote), modele(new ModeleInspecteur(this))
 {
     ConstruitFenetre();
     RelieEvenements();
@@ -120,7 +120,7 @@ void Inspecteur::ConstruitTableau()
     tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
     HabilleCommeLaGrille(tbl);
     for (int l = 0; l < modele->rowCount(); ++l) {
-        if (!DependDuBoutisme(modele->LectureDeLigne(l)))
+        if (!DependDuBoutisme(modele->InterpretationDeLigne(l)))
             tbl->setSpan(l, 0, 1, ModeleInspecteur::nColonnes);
     }
     tbl->setCurrentIndex(modele->index(0, 0));
@@ -131,6 +131,11 @@ void Inspecteur::RelieEvenements()
     connect(cmdAller, &QPushButton::clicked, this, &Inspecteur::VaAValeur);
     connect(tbl, &QAbstractItemView::doubleClicked, this, &Inspecteur::VaAValeur);
     connect(tbl->selectionModel(), &QItemSelectionModel::currentChanged, this, &Inspecteur::ActiveAller);
+    // The moves of the current cell, a page shown, bytes changed by an edit, an undo or
+    // a paste, another file: each reads the at most 8 bytes again.
+    connect(&hote, &Hote::CelluleChangee, this, &Inspecteur::Actualise);
+    connect(&hote.Doc(), &Document::OctetsChanges, this, &Inspecteur::Actualise);
+    connect(&hote.Doc(), &Document::Recharge, this, &Inspecteur::Actualise);
 }
 
 void Inspecteur::showEvent(QShowEvent* e)
@@ -143,8 +148,8 @@ void Inspecteur::Actualise()
 {
     if (!isVisible())
         return;
-    const std::span<const std::uint8_t> tDocument = source.octets();
-    const std::optional<std::int32_t> offset = source.offset();
+    const std::span<const std::uint8_t> tDocument = hote.Octets();
+    const std::optional<std::int32_t> offset = hote.OffsetCourant();
     if (offset && *offset >= 0 && static_cast<std::size_t>(*offset) < tDocument.size()) {
         const std::size_t nReste = tDocument.size() - static_cast<std::size_t>(*offset);
         modele->Montre(tDocument.subspan(static_cast<std::size_t>(*offset), std::min(nReste, nOctetsInspectes)));
@@ -183,9 +188,9 @@ void Inspecteur::VaAValeur()
     const std::optional<std::uint64_t> valeur = modele->ValeurPositive(tbl->currentIndex());
     if (!valeur)
         return;
-    if (*valeur >= source.octets().size()) {
-        messages.MontreErreur(this, QStringLiteral("Offset hors du fichier."), QStringLiteral("Inspecteur"));
+    if (*valeur >= hote.Octets().size()) {
+        hote.Messages().MontreErreur(this, QStringLiteral("Offset hors du fichier."), QStringLiteral("Inspecteur"));
         return;
     }
-    source.vaA(static_cast<std::int32_t>(*valeur));
+    hote.MontreOffset(static_cast<std::int32_t>(*valeur));
 }

@@ -3,37 +3,25 @@
 #include <QDialog>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <span>
 
 class QGroupBox;
 class QPushButton;
 class QTableView;
-class BoiteMessage;
 class Etiquette;
+class Hote;
 class ModeleInspecteur;
 
-// What the inspector needs of the document: its bytes (empty when no file is open; the
-// window copies at most 8 of them per update), the offset of the byte it inspects
-// (nothing when the current cell holds none), and the move of the current cell to an
-// offset within the document.
-struct SourceInspecteur
-{
-    std::function<std::span<const std::uint8_t>()> octets;
-    std::function<std::optional<std::int32_t>()> offset;
-    std::function<void(std::int32_t)> vaA;
-};
-
 // The window « Inspecteur »: non-modal, of fixed size, the bytes at one offset read as
-// integers, floats, dates and characters, in both byte orders. Closed, it costs nothing:
-// the updates asked for while it is hidden are dropped, and it reads afresh as it shows.
+// integers, floats, dates and characters, in both byte orders, at the host's current
+// cell; « Aller à cette valeur » shows the byte at the value chosen. It follows the moves
+// of the current cell and the document's changes; closed, it costs nothing: the updates
+// asked for while it is hidden are dropped, and it reads afresh as it shows.
 class Inspecteur : public QDialog
 {
     Q_OBJECT
 
 public:
-    Inspecteur(SourceInspecteur source, BoiteMessage& messages, QWidget* parent);
+    Inspecteur(Hote& hote, QWidget* parent);
 
     // Reads the document again at the inspected offset; nothing while the window is hidden.
     void Actualise();
@@ -58,7 +46,6 @@ private:
     void ActiveAller();
     void AnnonceCellule();
 
-    SourceInspecteur source;
-    BoiteMessage& messages;
+    Hote& hote;
     ModeleInspecteur* modele;
 };

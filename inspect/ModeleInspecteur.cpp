@@ -7,28 +7,28 @@ namespace {
 
 struct LigneInspecteur
 {
-    Lecture lecture;
+    Interpretation lecture;
     const char* sLibelle; // UTF-8
 };
 
 constexpr LigneInspecteur tLignes[] = {
-    {Lecture::Entier8Signe, "Entier 8 bits signé"},
-    {Lecture::Entier8NonSigne, "Entier 8 bits non signé"},
-    {Lecture::Entier16Signe, "Entier 16 bits signé"},
-    {Lecture::Entier16NonSigne, "Entier 16 bits non signé"},
-    {Lecture::Entier32Signe, "Entier 32 bits signé"},
-    {Lecture::Entier32NonSigne, "Entier 32 bits non signé"},
-    {Lecture::Entier64Signe, "Entier 64 bits signé"},
-    {Lecture::Entier64NonSigne, "Entier 64 bits non signé"},
-    {Lecture::Flottant32, "Flottant 32 bits"},
-    {Lecture::Flottant64, "Flottant 64 bits"},
-    {Lecture::DateUnix32, "Date Unix 32 bits"},
-    {Lecture::DateUnix64, "Date Unix 64 bits"},
-    {Lecture::DateFiletime, "Date FILETIME"},
-    {Lecture::DateDos, "Date et heure DOS"},
-    {Lecture::CarWindows1252, "Caractère Windows-1252"},
-    {Lecture::CarUtf8, "Caractère UTF-8"},
-    {Lecture::CarUtf16, "Caractère UTF-16"},
+    {Interpretation::Entier8Signe, "Entier 8 bits signé"},
+    {Interpretation::Entier8NonSigne, "Entier 8 bits non signé"},
+    {Interpretation::Entier16Signe, "Entier 16 bits signé"},
+    {Interpretation::Entier16NonSigne, "Entier 16 bits non signé"},
+    {Interpretation::Entier32Signe, "Entier 32 bits signé"},
+    {Interpretation::Entier32NonSigne, "Entier 32 bits non signé"},
+    {Interpretation::Entier64Signe, "Entier 64 bits signé"},
+    {Interpretation::Entier64NonSigne, "Entier 64 bits non signé"},
+    {Interpretation::Flottant32, "Flottant 32 bits"},
+    {Interpretation::Flottant64, "Flottant 64 bits"},
+    {Interpretation::DateUnix32, "Date Unix 32 bits"},
+    {Interpretation::DateUnix64, "Date Unix 64 bits"},
+    {Interpretation::DateFiletime, "Date FILETIME"},
+    {Interpretation::DateDos, "Date et heure DOS"},
+    {Interpretation::CarWindows1252, "Caractère Windows-1252"},
+    {Interpretation::CarUtf8, "Caractère UTF-8"},
+    {Interpretation::CarUtf16, "Caractère UTF-16"},
 };
 
 constexpr int nLignes = static_cast<int>(std::size(tLignes));
@@ -53,7 +53,7 @@ void ModeleInspecteur::Montre(std::optional<std::span<const std::uint8_t>> octet
     Q_EMIT dataChanged(index(0, 0), index(nLignes - 1, nColonnes - 1));
 }
 
-Lecture ModeleInspecteur::LectureDeLigne(int ligne) const
+Interpretation ModeleInspecteur::InterpretationDeLigne(int ligne) const
 {
     return tLignes[ligne].lecture;
 }
@@ -67,7 +67,7 @@ std::optional<std::uint64_t> ModeleInspecteur::ValeurPositive(const QModelIndex&
 {
     if (!i.isValid() || !bInspecte)
         return std::nullopt;
-    return ::ValeurPositive(LectureDeLigne(i.row()), Octets(), BoutismeDeColonne(i.column()));
+    return ::ValeurPositive(InterpretationDeLigne(i.row()), Octets(), BoutismeDeColonne(i.column()));
 }
 
 int ModeleInspecteur::rowCount(const QModelIndex& parent) const

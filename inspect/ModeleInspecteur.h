@@ -26,7 +26,7 @@ public:
     // file, or a cell that holds none): every cell then shows « — ».
     void Montre(std::optional<std::span<const std::uint8_t>> octets);
 
-    Lecture LectureDeLigne(int ligne) const;
+    Interpretation InterpretationDeLigne(int ligne) const;
     static Boutisme BoutismeDeColonne(int colonne);
     // The value of a cell's integer when it is zero or more.
     std::optional<std::uint64_t> ValeurPositive(const QModelIndex& i) const;

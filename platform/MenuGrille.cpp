@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include <stdexcept>
+
 MenuGrille::MenuGrille(Grille* grd, QWidget* fenetre)
-    : QObject(fenetre), grd(grd), fenetre(fenetre), menu(new QMenu(fenetre))
+    : QObject(fenetre), grd(grd), fenetre(fenetre), menu(new QMenu(fenetre)),
+      tTouchesPrises{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}
 {
     menu->setObjectName(QStringLiteral("mnuGrille"));
     // The grid and its viewport both receive the request: the viewport for the mouse,
@@ -24,6 +27,7 @@ MenuGrille::MenuGrille(Grille* grd, QWidget* fenetre)
 QAction* MenuGrille::Ajoute(const char* nom, const QString& sCaption, const QList<QKeySequence>& tTouches,
                             std::function<void()> action, std::function<bool()> bPeut)
 {
+    VerifieTouches(nom, tTouches);
     QAction* entree = menu->addAction(sCaption);
     entree->setObjectName(QLatin1String(nom));
     if (!tTouches.isEmpty()) {
@@ -37,17 +41,47 @@ QAction* MenuGrille::Ajoute(const char* nom, const QString& sCaption, const QLis
             action();
     };
     connect(entree, &QAction::triggered, this, agit);
-    for (const QKeySequence& touche : tTouches) {
-        auto* raccourci = new QShortcut(touche, fenetre);
-        connect(raccourci, &QShortcut::activated, this, agit);
-    }
-    tCommandes.push_back({entree, std::move(bPeut)});
+    PrendTouches(tTouches, agit);
+    tCommandes.push_back({QLatin1String(nom), entree, tTouches, std::move(bPeut)});
     return entree;
 }
 
 void MenuGrille::AjouteSeparateur()
 {
     menu->addSeparator();
+    tCommandes.push_back({QString(), nullptr, {}, {}});
+}
+
+void MenuGrille::AjouteTouche(const char* nom, const QList<QKeySequence>& tTouches, std::function<void()> action)
+{
+    VerifieTouches(nom, tTouches);
+    PrendTouches(tTouches, action);
+    tCommandes.push_back({QLatin1String(nom), nullptr, tTouches, {}});
+}
+
+void MenuGrille::VerifieTouches(const char* nom, const QList<QKeySequence>& tTouches) const
+{
+    for (qsizetype i = 0; i < tTouches.size(); ++i)
+        if (tTouchesPrises.contains(tTouches[i]) || tTouches.indexOf(tTouches[i]) < i)
+            throw std::logic_error(std::string("touche déjà prise : ") + nom + ' '
+                                   + tTouches[i].toString(QKeySequence::PortableText).toStdString());
+}
+
+void MenuGrille::PrendTouches(const QList<QKeySequence>& tTouches, const std::function<void()>& agit)
+{
+    for (const QKeySequence& touche : tTouches) {
+        tTouchesPrises.append(touche);
+        auto* raccourci = new QShortcut(touche, fenetre);
+        connect(raccourci, &QShortcut::activated, this, agit);
+    }
+}
+
+std::vector<MenuGrille::Entree> MenuGrille::Table() const
+{
+    std::vector<Entree> tTable;
+    for (const Commande& c : tCommandes)
+        tTable.push_back({c.sNom, c.entree ? c.entree->text() : QString(), c.tTouches, !c.sNom.isEmpty() && c.Peut()});
+    return tTable;
 }
 
 void MenuGrille::Ouvre(const QPoint& global)
@@ -58,7 +92,8 @@ void MenuGrille::Ouvre(const QPoint& global)
 void MenuGrille::MetAJourEntrees()
 {
     for (const Commande& commande : tCommandes)
-        commande.action->setEnabled(!commande.bPeut || commande.bPeut());
+        if (commande.entree)
+            commande.entree->setEnabled(commande.Peut());
 }
 
 QPoint MenuGrille::PointDuClavier() const

@@ -1,6 +1,6 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"

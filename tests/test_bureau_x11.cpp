@@ -299,7 +299,7 @@ void TestBureauX11::form2_flechesSurLesOptions()
     });
     form->mnuModifier->trigger();
     QVERIFY(bVu);
-    QCOMPARE(form->sHexa, QStringLiteral("01"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("01"));
 }
 
 void TestBureauX11::menuGrille_parSesTroisGestes_data()

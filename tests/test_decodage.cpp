@@ -14,7 +14,7 @@
 // of the float texts is the program's own: the shorter of the fixed and the exponent
 // forms, as std::to_chars chooses, a whole number in the fixed form with its exact
 // digits (-429492128, which struct gives as -429492128.0).
-Q_DECLARE_METATYPE(Lecture)
+Q_DECLARE_METATYPE(Interpretation)
 
 namespace {
 
@@ -44,13 +44,13 @@ private Q_SLOTS:
 void TestDecodage::lectures_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<Lecture>("lecture");
+    QTest::addColumn<Interpretation>("lecture");
     QTest::addColumn<QString>("petit");
     QTest::addColumn<QString>("gros");
-    const auto ligne = [](const char* nom, const char* sHexa, Lecture l, const char* sPetit, const char* sGros) {
+    const auto ligne = [](const char* nom, const char* sHexa, Interpretation l, const char* sPetit, const char* sGros) {
         QTest::newRow(nom) << QByteArray(sHexa) << l << QString::fromUtf8(sPetit) << QString::fromUtf8(sGros);
     };
-    using L = Lecture;
+    using L = Interpretation;
     ligne("i8 1", "01", L::Entier8Signe, "1", "1");
     ligne("i8 -1", "FF", L::Entier8Signe, "-1", "-1");
     ligne("u8 255", "FF", L::Entier8NonSigne, "255", "255");
@@ -156,7 +156,7 @@ void TestDecodage::lectures_data()
 void TestDecodage::lectures()
 {
     QFETCH(QByteArray, octets);
-    QFETCH(Lecture, lecture);
+    QFETCH(Interpretation, lecture);
     QFETCH(QString, petit);
     QFETCH(QString, gros);
     const std::vector<std::uint8_t> t = Octets(octets.constData());
@@ -167,26 +167,26 @@ void TestDecodage::lectures()
 void TestDecodage::manque_data()
 {
     // The bytes left before the end of the document: each reading one byte short.
-    QTest::addColumn<Lecture>("lecture");
+    QTest::addColumn<Interpretation>("lecture");
     QTest::addColumn<int>("nOctets");
-    QTest::newRow("aucun octet") << Lecture::Entier8NonSigne << 0;
-    QTest::newRow("aucun octet, Windows-1252") << Lecture::CarWindows1252 << 0;
-    QTest::newRow("aucun octet, UTF-8") << Lecture::CarUtf8 << 0;
-    QTest::newRow("16 bits sur 1") << Lecture::Entier16Signe << 1;
-    QTest::newRow("UTF-16 sur 1") << Lecture::CarUtf16 << 1;
-    QTest::newRow("32 bits sur 3") << Lecture::Entier32NonSigne << 3;
-    QTest::newRow("flottant 32 sur 3") << Lecture::Flottant32 << 3;
-    QTest::newRow("Unix 32 sur 3") << Lecture::DateUnix32 << 3;
-    QTest::newRow("DOS sur 3") << Lecture::DateDos << 3;
-    QTest::newRow("64 bits sur 7") << Lecture::Entier64Signe << 7;
-    QTest::newRow("flottant 64 sur 7") << Lecture::Flottant64 << 7;
-    QTest::newRow("Unix 64 sur 7") << Lecture::DateUnix64 << 7;
-    QTest::newRow("FILETIME sur 7") << Lecture::DateFiletime << 7;
+    QTest::newRow("aucun octet") << Interpretation::Entier8NonSigne << 0;
+    QTest::newRow("aucun octet, Windows-1252") << Interpretation::CarWindows1252 << 0;
+    QTest::newRow("aucun octet, UTF-8") << Interpretation::CarUtf8 << 0;
+    QTest::newRow("16 bits sur 1") << Interpretation::Entier16Signe << 1;
+    QTest::newRow("UTF-16 sur 1") << Interpretation::CarUtf16 << 1;
+    QTest::newRow("32 bits sur 3") << Interpretation::Entier32NonSigne << 3;
+    QTest::newRow("flottant 32 sur 3") << Interpretation::Flottant32 << 3;
+    QTest::newRow("Unix 32 sur 3") << Interpretation::DateUnix32 << 3;
+    QTest::newRow("DOS sur 3") << Interpretation::DateDos << 3;
+    QTest::newRow("64 bits sur 7") << Interpretation::Entier64Signe << 7;
+    QTest::newRow("flottant 64 sur 7") << Interpretation::Flottant64 << 7;
+    QTest::newRow("Unix 64 sur 7") << Interpretation::DateUnix64 << 7;
+    QTest::newRow("FILETIME sur 7") << Interpretation::DateFiletime << 7;
 }
 
 void TestDecodage::manque()
 {
-    QFETCH(Lecture, lecture);
+    QFETCH(Interpretation, lecture);
     QFETCH(int, nOctets);
     const std::vector<std::uint8_t> t(nOctets, 0x41);
     QCOMPARE(Decode(lecture, t, Boutisme::Petit), QStringLiteral("—"));
@@ -197,24 +197,24 @@ void TestDecodage::manque()
 void TestDecodage::valeurPositive_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<Lecture>("lecture");
+    QTest::addColumn<Interpretation>("lecture");
     QTest::addColumn<qint64>("petit"); // -1 for none
     QTest::addColumn<qint64>("gros");
-    QTest::newRow("i8 -1") << QByteArray("FF") << Lecture::Entier8Signe << -1LL << -1LL;
-    QTest::newRow("u8 255") << QByteArray("FF") << Lecture::Entier8NonSigne << 255LL << 255LL;
-    QTest::newRow("i16 FFFE") << QByteArray("FFFE") << Lecture::Entier16Signe << -1LL << -1LL;
-    QTest::newRow("i16 0080") << QByteArray("0080") << Lecture::Entier16Signe << -1LL << 128LL;
-    QTest::newRow("u32 FFFFFF7F") << QByteArray("FFFFFF7F") << Lecture::Entier32NonSigne << 2147483647LL
+    QTest::newRow("i8 -1") << QByteArray("FF") << Interpretation::Entier8Signe << -1LL << -1LL;
+    QTest::newRow("u8 255") << QByteArray("FF") << Interpretation::Entier8NonSigne << 255LL << 255LL;
+    QTest::newRow("i16 FFFE") << QByteArray("FFFE") << Interpretation::Entier16Signe << -1LL << -1LL;
+    QTest::newRow("i16 0080") << QByteArray("0080") << Interpretation::Entier16Signe << -1LL << 128LL;
+    QTest::newRow("u32 FFFFFF7F") << QByteArray("FFFFFF7F") << Interpretation::Entier32NonSigne << 2147483647LL
                                   << 4294967167LL;
-    QTest::newRow("i64 0") << QByteArray("0000000000000000") << Lecture::Entier64Signe << 0LL << 0LL;
-    QTest::newRow("flottant") << QByteArray("0000803F") << Lecture::Flottant32 << -1LL << -1LL;
-    QTest::newRow("date") << QByteArray("01000000") << Lecture::DateUnix32 << -1LL << -1LL;
+    QTest::newRow("i64 0") << QByteArray("0000000000000000") << Interpretation::Entier64Signe << 0LL << 0LL;
+    QTest::newRow("flottant") << QByteArray("0000803F") << Interpretation::Flottant32 << -1LL << -1LL;
+    QTest::newRow("date") << QByteArray("01000000") << Interpretation::DateUnix32 << -1LL << -1LL;
 }
 
 void TestDecodage::valeurPositive()
 {
     QFETCH(QByteArray, octets);
-    QFETCH(Lecture, lecture);
+    QFETCH(Interpretation, lecture);
     QFETCH(qint64, petit);
     QFETCH(qint64, gros);
     const std::vector<std::uint8_t> t = Octets(octets.constData());
@@ -222,7 +222,7 @@ void TestDecodage::valeurPositive()
     QCOMPARE(ValeurPositive(lecture, t, Boutisme::Petit), attendu(petit));
     QCOMPARE(ValeurPositive(lecture, t, Boutisme::Gros), attendu(gros));
     // 2^64 - 1 is beyond any offset but still a value zero or more.
-    QCOMPARE(ValeurPositive(Lecture::Entier64NonSigne, Octets("FFFFFFFFFFFFFFFF"), Boutisme::Petit),
+    QCOMPARE(ValeurPositive(Interpretation::Entier64NonSigne, Octets("FFFFFFFFFFFFFFFF"), Boutisme::Petit),
              std::optional<std::uint64_t>(UINT64_MAX));
 }
 
@@ -230,25 +230,25 @@ void TestDecodage::seulsLesHuitPremiersOctets()
 {
     // Whatever follows the eighth byte changes nothing: a reading never looks past it.
     std::vector<std::uint8_t> t = Octets("F09F98800102030405");
-    const QString sAvant = Decode(Lecture::CarUtf8, t, Boutisme::Petit);
+    const QString sAvant = Decode(Interpretation::CarUtf8, t, Boutisme::Petit);
     for (std::size_t i = nOctetsInspectes; i < t.size(); ++i)
         t[i] = 0xFF;
-    for (int l = 0; l <= static_cast<int>(Lecture::CarUtf16); ++l) {
-        const auto lecture = static_cast<Lecture>(l);
+    for (int l = 0; l <= static_cast<int>(Interpretation::CarUtf16); ++l) {
+        const auto lecture = static_cast<Interpretation>(l);
         const std::span<const std::uint8_t> tout(t), huit = tout.first(nOctetsInspectes);
         QCOMPARE(Decode(lecture, tout, Boutisme::Petit), Decode(lecture, huit, Boutisme::Petit));
         QCOMPARE(Decode(lecture, tout, Boutisme::Gros), Decode(lecture, huit, Boutisme::Gros));
     }
-    QCOMPARE(Decode(Lecture::CarUtf8, t, Boutisme::Petit), sAvant);
+    QCOMPARE(Decode(Interpretation::CarUtf8, t, Boutisme::Petit), sAvant);
 }
 
 void TestDecodage::boutisme()
 {
     // One column for the readings that both orders give alike.
-    for (const Lecture l : {Lecture::Entier8Signe, Lecture::Entier8NonSigne, Lecture::CarWindows1252, Lecture::CarUtf8})
+    for (const Interpretation l : {Interpretation::Entier8Signe, Interpretation::Entier8NonSigne, Interpretation::CarWindows1252, Interpretation::CarUtf8})
         QVERIFY(!DependDuBoutisme(l));
-    for (const Lecture l : {Lecture::Entier16Signe, Lecture::Entier64NonSigne, Lecture::Flottant32, Lecture::DateDos,
-                            Lecture::DateFiletime, Lecture::CarUtf16})
+    for (const Interpretation l : {Interpretation::Entier16Signe, Interpretation::Entier64NonSigne, Interpretation::Flottant32, Interpretation::DateDos,
+                            Interpretation::DateFiletime, Interpretation::CarUtf16})
         QVERIFY(DependDuBoutisme(l));
 }
 

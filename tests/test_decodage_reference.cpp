@@ -166,14 +166,14 @@ void TestDecodageReference::entiers()
     for (int i = 0; i < nCas; ++i) {
         const Huit t = Hasard(g);
         for (const Boutisme o : {Boutisme::Petit, Boutisme::Gros}) {
-            QCOMPARE(Decode(Lecture::Entier8Signe, t, o), QString::number(static_cast<qint8>(t[0])));
-            QCOMPARE(Decode(Lecture::Entier8NonSigne, t, o), QString::number(t[0]));
-            QCOMPARE(Decode(Lecture::Entier16Signe, t, o), EntierReference<qint16>(t, o));
-            QCOMPARE(Decode(Lecture::Entier16NonSigne, t, o), EntierReference<quint16>(t, o));
-            QCOMPARE(Decode(Lecture::Entier32Signe, t, o), EntierReference<qint32>(t, o));
-            QCOMPARE(Decode(Lecture::Entier32NonSigne, t, o), EntierReference<quint32>(t, o));
-            QCOMPARE(Decode(Lecture::Entier64Signe, t, o), EntierReference<qint64>(t, o));
-            QCOMPARE(Decode(Lecture::Entier64NonSigne, t, o), EntierReference<quint64>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier8Signe, t, o), QString::number(static_cast<qint8>(t[0])));
+            QCOMPARE(Decode(Interpretation::Entier8NonSigne, t, o), QString::number(t[0]));
+            QCOMPARE(Decode(Interpretation::Entier16Signe, t, o), EntierReference<qint16>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier16NonSigne, t, o), EntierReference<quint16>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier32Signe, t, o), EntierReference<qint32>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier32NonSigne, t, o), EntierReference<quint32>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier64Signe, t, o), EntierReference<qint64>(t, o));
+            QCOMPARE(Decode(Interpretation::Entier64NonSigne, t, o), EntierReference<quint64>(t, o));
         }
     }
 }
@@ -186,10 +186,10 @@ void TestDecodageReference::flottants()
         // Small exponents too: denormals and zeros come up.
         if (i % 4 == 0)
             t[3] &= 0x80, t[7] &= 0x80;
-        VerifieFlottant<float>(qFromLittleEndian<quint32>(t.data()), Decode(Lecture::Flottant32, t, Boutisme::Petit));
-        VerifieFlottant<float>(qFromBigEndian<quint32>(t.data()), Decode(Lecture::Flottant32, t, Boutisme::Gros));
-        VerifieFlottant<double>(qFromLittleEndian<quint64>(t.data()), Decode(Lecture::Flottant64, t, Boutisme::Petit));
-        VerifieFlottant<double>(qFromBigEndian<quint64>(t.data()), Decode(Lecture::Flottant64, t, Boutisme::Gros));
+        VerifieFlottant<float>(qFromLittleEndian<quint32>(t.data()), Decode(Interpretation::Flottant32, t, Boutisme::Petit));
+        VerifieFlottant<float>(qFromBigEndian<quint32>(t.data()), Decode(Interpretation::Flottant32, t, Boutisme::Gros));
+        VerifieFlottant<double>(qFromLittleEndian<quint64>(t.data()), Decode(Interpretation::Flottant64, t, Boutisme::Petit));
+        VerifieFlottant<double>(qFromBigEndian<quint64>(t.data()), Decode(Interpretation::Flottant64, t, Boutisme::Gros));
     }
 }
 
@@ -203,13 +203,13 @@ void TestDecodageReference::dates()
         // Most 64-bit counts are far out of range: some are brought within.
         if (i % 2 == 0)
             qToLittleEndian<qint64>(g.bounded(-70000000000LL, 260000000000LL), t.data());
-        QCOMPARE(Decode(Lecture::DateUnix32, t, Boutisme::Petit), DateReference(qFromLittleEndian<qint32>(t.data())));
-        QCOMPARE(Decode(Lecture::DateUnix32, t, Boutisme::Gros), DateReference(qFromBigEndian<qint32>(t.data())));
-        QCOMPARE(Decode(Lecture::DateUnix64, t, Boutisme::Petit), DateReference(qFromLittleEndian<qint64>(t.data())));
-        QCOMPARE(Decode(Lecture::DateUnix64, t, Boutisme::Gros), DateReference(qFromBigEndian<qint64>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateUnix32, t, Boutisme::Petit), DateReference(qFromLittleEndian<qint32>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateUnix32, t, Boutisme::Gros), DateReference(qFromBigEndian<qint32>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateUnix64, t, Boutisme::Petit), DateReference(qFromLittleEndian<qint64>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateUnix64, t, Boutisme::Gros), DateReference(qFromBigEndian<qint64>(t.data())));
         const quint64 ft = qFromLittleEndian<quint64>(t.data()) >> (i % 2 == 0 ? 0 : 3);
         qToLittleEndian(ft, t.data());
-        const QString sFt = Decode(Lecture::DateFiletime, t, Boutisme::Petit);
+        const QString sFt = Decode(Interpretation::DateFiletime, t, Boutisme::Petit);
         QCOMPARE(sFt.left(19), DateReference(n1601 + static_cast<qint64>(ft / 10000000)).left(19));
         if (ft % 10000000 != 0 && sFt != QStringLiteral("hors plage")) {
             QString sFraction = QString::number(ft % 10000000).rightJustified(7, u'0');
@@ -217,8 +217,8 @@ void TestDecodageReference::dates()
                 sFraction.chop(1);
             QCOMPARE(sFt.mid(19), u',' + sFraction);
         }
-        QCOMPARE(Decode(Lecture::DateDos, t, Boutisme::Petit), DosReference(qFromLittleEndian<quint32>(t.data())));
-        QCOMPARE(Decode(Lecture::DateDos, t, Boutisme::Gros), DosReference(qFromBigEndian<quint32>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateDos, t, Boutisme::Petit), DosReference(qFromLittleEndian<quint32>(t.data())));
+        QCOMPARE(Decode(Interpretation::DateDos, t, Boutisme::Gros), DosReference(qFromBigEndian<quint32>(t.data())));
     }
 }
 
@@ -228,7 +228,7 @@ void TestDecodageReference::utf8()
     int nCorrectes = 0;
     for (int i = 0; i < nCas; ++i) {
         const Huit t = Utf8AuHasard(g);
-        const QString s = Decode(Lecture::CarUtf8, t, Boutisme::Petit);
+        const QString s = Decode(Interpretation::CarUtf8, t, Boutisme::Petit);
         const auto attendu = Utf8Reference(t);
         if (!attendu) {
             QCOMPARE(s, QStringLiteral("séquence incorrecte"));
@@ -253,7 +253,7 @@ void TestDecodageReference::utf8CoupeeParLaFin()
         const QByteArray s = QString::fromUcs4(&c, 1).toUtf8();
         const auto* p = reinterpret_cast<const std::uint8_t*>(s.constData());
         const std::span<const std::uint8_t> tout(p, s.size());
-        QCOMPARE(Decode(Lecture::CarUtf8, tout.first(g.bounded(1, static_cast<int>(s.size()))), Boutisme::Petit),
+        QCOMPARE(Decode(Interpretation::CarUtf8, tout.first(g.bounded(1, static_cast<int>(s.size()))), Boutisme::Petit),
                  QStringLiteral("—"));
     }
 }
@@ -274,7 +274,7 @@ void TestDecodageReference::utf16()
                                             : qFromBigEndian<char16_t>(t.data() + 2 * i);
             };
             const char16_t u[2] = {unite(0), unite(1)};
-            const QString s = Decode(Lecture::CarUtf16, t, o);
+            const QString s = Decode(Interpretation::CarUtf16, t, o);
             // Qt's conversion: a pair is one code point, a lone surrogate is replaced.
             const QList<uint> ucs4 = QString(reinterpret_cast<const QChar*>(u), 2).toUcs4();
             if (ucs4.size() == 1)

@@ -1,4 +1,5 @@
-#include "app/Document.h"
+#include "document/Document.h"
+#include "files/DocumentFichier.h"
 #include "app/Form1.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
@@ -49,7 +50,7 @@ void Prepare(Document& doc, int n, const Offsets& tMarques)
     const QByteArray octets = OctetsCroissants(n);
     TableauOctets t = TableauOctets::Alloue(n);
     std::copy(octets.cbegin(), octets.cend(), t.Donnees());
-    doc.Charge(std::move(t), QStringLiteral("d.bin"), std::nullopt);
+    doc.Charge(std::move(t), QStringLiteral("d.bin"));
     for (const std::int32_t o : tMarques) {
         const std::uint8_t b = doc.tOctets[o];
         doc.ChangeOctets(o, {&b, 1});
@@ -125,7 +126,7 @@ void TestDocument::changeOctets()
     QByteArray attendus = Octets(doc.tOctets);
     attendus.replace(debut, nouveaux.size(), nouveaux);
     QSignalSpy espion(&doc, &Document::OctetsChanges);
-    QSignalSpy remplace(&doc, &Document::Remplace);
+    QSignalSpy remplace(&doc, &Document::Recharge);
     QSignalSpy enregistre(&doc, &Document::Enregistre);
     const std::span<const std::uint8_t> s(reinterpret_cast<const std::uint8_t*>(nouveaux.constData()), nouveaux.size());
     if (tMarquesParOctet.isEmpty()) {
@@ -163,13 +164,13 @@ void TestDocument::marques()
 
 void TestDocument::charge()
 {
-    Document doc;
+    DocumentFichier doc;
     QVERIFY(!doc.EstOuvert());
     QCOMPARE(doc.Taille(), 0);
     QVERIFY(!doc.bModifie());
     Prepare(doc, 300, {7, 299});
     doc.sFichierEnreg = QStringLiteral("/ailleurs/copie.bin");
-    QSignalSpy remplace(&doc, &Document::Remplace);
+    QSignalSpy remplace(&doc, &Document::Recharge);
     QSignalSpy octets(&doc, &Document::OctetsChanges);
     const FichierConnu connu{QStringLiteral("/ici/lu.tar.gz"), IdentiteFichier(), std::nullopt, false};
     doc.Charge(TableauOctets::Alloue(0), QStringLiteral("lu.tar.gz"), connu);
@@ -191,7 +192,7 @@ void TestDocument::charge()
 
 void TestDocument::marqueEnregistre()
 {
-    Document doc;
+    DocumentFichier doc;
     Prepare(doc, 64, {1, 2, 40});
     doc.sFichierEnreg = QStringLiteral("/ici/d.bin");
     const QByteArray octets = Octets(doc.tOctets);
@@ -216,7 +217,7 @@ void TestDocument::marqueEnregistre()
 
 namespace {
 
-// An undo history as app/Document.h describes it, over a linear stack of edits.
+// An undo history as document/Document.h describes it, over a linear stack of edits.
 struct HistoriqueSimple
 {
     struct Pas
@@ -268,7 +269,7 @@ struct HistoriqueSimple
     void Enregistre()
     {
         nSauve = nEtat;
-        doc.MarqueEnregistre(std::nullopt);
+        doc.MarqueEnregistre();
     }
 };
 

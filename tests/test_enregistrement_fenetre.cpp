@@ -466,7 +466,7 @@ void TestEnregistrement::finDeSession_pendantLaModification()
     // nothing back: a value left by an earlier edit must not land on this byte.
     Ouvre(QStringLiteral("data.bin"), 1000);
     const std::uint8_t avant = form->doc.tOctets[0];
-    form->sHexa = QStringLiteral("99");
+    form->edition->sHexa = QStringLiteral("99");
     SessionScriptee session;
     const int nFin = DansLaBoucle([&] {
         QTimer::singleShot(0, form, [&] { form->RepondFinDeSession(session); });

@@ -89,7 +89,7 @@ void TestFenetre::demarrage_enTete()
 
 void TestFenetre::demarrage_etat()
 {
-    QVERIFY(form->sHexa.isEmpty());
+    QVERIFY(form->edition->sHexa.isEmpty());
     QCOMPARE(form->doc.tOctets.Taille(), 0);
     QVERIFY(form->doc.dicModifs.empty());
     QVERIFY(form->doc.sFichierEnreg.isEmpty());

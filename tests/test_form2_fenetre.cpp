@@ -1,4 +1,4 @@
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 #include "app/Form1.h"
 #include "edit/Form2.h"
 #include "platform/Couleurs.h"
@@ -261,7 +261,7 @@ void TestForm2::ouverture()
         QCOMPARE(e.sCar, sCar);
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, sHex);
+    QCOMPARE(form->edition->sHexa, sHex);
     QVERIFY(!form->doc.bModifie());
     QVERIFY(AucunForm2());
 }
@@ -292,7 +292,7 @@ void TestForm2::caractereVisibleEtRelu()
         QCOMPARE(d.cboHex->Text(), sHex);
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, sHex);
+    QCOMPARE(form->edition->sHexa, sHex);
 }
 
 void TestForm2::modeAscii_data()
@@ -329,7 +329,7 @@ void TestForm2::modeAscii()
         QCOMPARE(e.sCar, sCar);
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, sHex);
+    QCOMPARE(form->edition->sHexa, sHex);
 }
 
 void TestForm2::modeCaractere_data()
@@ -376,7 +376,7 @@ void TestForm2::modeCaractere()
         QCOMPARE(e.sHex, sHex);
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, sHex);
+    QCOMPARE(form->edition->sHexa, sHex);
 }
 
 void TestForm2::modeCaractere_pointGardeLaValeur()
@@ -392,7 +392,7 @@ void TestForm2::modeCaractere_pointGardeLaValeur()
         QCOMPARE(d.cboHex->Text(), QStringLiteral("7F"));
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, QStringLiteral("7F"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("7F"));
 }
 
 void TestForm2::modes_neChangentAucuneValeur()
@@ -426,7 +426,7 @@ void TestForm2::modes_neChangentAucuneValeur()
         }
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, QStringLiteral("80"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("80"));
 }
 
 void TestForm2::listeDesactivee_inaccessible()
@@ -447,7 +447,7 @@ void TestForm2::listeDesactivee_inaccessible()
         QCOMPARE(d.cboHex->Text(), QStringLiteral("42"));
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, QStringLiteral("42"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("42"));
 }
 
 void TestForm2::touchesSansEffet_data()
@@ -476,7 +476,7 @@ void TestForm2::touchesSansEffet()
     });
     QCOMPARE(n, 1);
     QVERIFY(bOuvertApres);
-    QCOMPARE(form->sHexa, QStringLiteral("41"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("41"));
 }
 
 void TestForm2::valeurDonneeValeurRendue_data()
@@ -622,7 +622,7 @@ void TestForm2::listes_texteTape()
         QCOMPARE(e.sCar, sCar);
     });
     QCOMPARE(n, 1);
-    QCOMPARE(form->sHexa, sHex);
+    QCOMPARE(form->edition->sHexa, sHex);
 }
 
 QTEST_MAIN(TestForm2)

@@ -1,5 +1,5 @@
 #include "app/Form1.h"
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "edit/Historique.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"

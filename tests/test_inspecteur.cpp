@@ -1,5 +1,6 @@
 #include "inspect/Inspecteur.h"
 #include "platform/Etiquette.h"
+#include "tests/support/HoteDeTest.h"
 #include "tests/support/MemoireGardee.h"
 #include "tests/support/PlateformeScriptee.h"
 
@@ -23,18 +24,13 @@ constexpr int i8 = 0, u8 = 1, i16 = 2, u16 = 3, i32 = 4, u32 = 5, i64 = 6, u64 =
 
 struct Banc
 {
-    std::vector<std::uint8_t> tDocument;
-    std::optional<std::int32_t> offset;
-    std::vector<std::int32_t> tAllers;
-    int nLectures = 0;
-    BoiteMessageScriptee messages;
-    Inspecteur fenetre{SourceInspecteur{[this] {
-                                            ++nLectures;
-                                            return std::span<const std::uint8_t>(tDocument);
-                                        },
-                                        [this] { return offset; },
-                                        [this](std::int32_t o) { tAllers.push_back(o); }},
-                       messages, nullptr};
+    HoteDeTest hote;
+    std::vector<std::uint8_t>& tDocument = hote.t;
+    std::optional<std::int32_t>& offset = hote.nCourant;
+    std::vector<std::int32_t>& tAllers = hote.tMontres;
+    int& nLectures = hote.nLectures;
+    BoiteMessageScriptee& messages = hote.messages;
+    Inspecteur fenetre{hote, nullptr};
 
     QString Cellule(int ligne, int colonne) const
     {
@@ -193,10 +189,11 @@ void TestInspecteur::grandDocument_huitOctetsLus()
     const std::size_t nReste = std::min<std::size_t>(8, tDocument.size() - offset);
     for (std::size_t i = 0; i < nReste; ++i)
         tDocument[offset + i] = static_cast<std::uint8_t>(i + 1);
-    BoiteMessageScriptee messages;
-    Inspecteur fenetre(SourceInspecteur{[&] { return std::span<const std::uint8_t>(tDocument); },
-                                        [&] { return std::optional<std::int32_t>(offset); }, [](std::int32_t) {}},
-                       messages, nullptr);
+    HoteDeTest hote;
+    hote.vue = tDocument;
+    hote.nCourant = offset;
+    BoiteMessageScriptee& messages = hote.messages;
+    Inspecteur fenetre(hote, nullptr);
     fenetre.show();
     const auto cellule = [&](int ligne, int colonne) {
         return fenetre.tbl->model()->index(ligne, colonne).data().toString();

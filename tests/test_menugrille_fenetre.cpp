@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <stdexcept>
+
 // The grid's context menu through the real window: what opens it, where its entries
 // stand, and the window keys of its commands.
 class TestMenuGrille : public QObject
@@ -29,6 +31,9 @@ private Q_SLOTS:
     void modifierLaValeur_ouvreLeDialogueDeLOctet();
     void touches_agissentDansLaFenetreSeulementQuandPossible();
     void menusDeLaFenetre_inchanges();
+    void table_entreesTouchesOrdreEtEtat();
+    void table_toucheDejaPrise_refusee_data();
+    void table_toucheDejaPrise_refusee();
 
 private:
     void OuvreFichierDe(int n);
@@ -147,15 +152,15 @@ void TestMenuGrille::touches_agissentDansLaFenetreSeulementQuandPossible()
     MenuGrille* mnu = fenetre->form.mnuGrille;
     int nActions = 0;
     bool bPossible = false;
-    QAction* entree = mnu->Ajoute("mnuEssai", QStringLiteral("Essai"), {QKeySequence(Qt::CTRL | Qt::Key_K)},
+    QAction* entree = mnu->Ajoute("mnuEssai", QStringLiteral("Essai"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K)},
                                   [&] { ++nActions; }, [&] { return bPossible; });
-    QCOMPARE(entree->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QCOMPARE(entree->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     QVERIFY(entree->isShortcutVisibleInContextMenu());
-    QTest::keyClick(fenetre->form.grd, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(fenetre->form.grd, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(nActions, 0);
     bPossible = true;
-    QTest::keyClick(fenetre->form.grd, Qt::Key_K, Qt::ControlModifier);
-    QTest::keyClick(fenetre->form.cbo, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(fenetre->form.grd, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(fenetre->form.cbo, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(nActions, 2);
     entree->trigger();
     QCOMPARE(nActions, 3);
@@ -172,6 +177,101 @@ void TestMenuGrille::menusDeLaFenetre_inchanges()
     QCOMPARE(tEntrees, (QStringList{QStringLiteral("Ouvrir..."), QStringLiteral("Enregistrer"), QString(),
                                     QStringLiteral("Quitter"), QStringLiteral("Modifier la valeur"),
                                     QStringLiteral("Aller à..."), QString(), QStringLiteral("Calculatrice")}));
+}
+
+namespace {
+
+// Each entry of the table: name, text and keys; the names of those that can act now.
+QStringList Entrees(const MenuGrille& mnu)
+{
+    QStringList tEntrees;
+    for (const MenuGrille::Entree& e : mnu.Table()) {
+        QStringList tTouches;
+        for (const QKeySequence& touche : e.tTouches)
+            tTouches << touche.toString(QKeySequence::PortableText);
+        tEntrees << e.sNom + u'|' + e.sTexte + u'|' + tTouches.join(u' ');
+    }
+    return tEntrees;
+}
+
+QStringList Actives(const MenuGrille& mnu)
+{
+    QStringList tActives;
+    for (const MenuGrille::Entree& e : mnu.Table())
+        if (e.bActive)
+            tActives << e.sNom;
+    return tActives;
+}
+
+} // namespace
+
+// The whole table, in order: what the menu shows, the window keys, and what can act
+// with no file, then on a byte of an open one.
+void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
+{
+    const MenuGrille& mnu = *fenetre->form.mnuGrille;
+    QCOMPARE(Entrees(mnu), (QStringList{
+        QStringLiteral("toucheMenus||F10"),
+        QStringLiteral("mnuGrilleModifier|Modifier la valeur|"),
+        QStringLiteral("||"),
+        QStringLiteral("mnuGrilleAnnuler|Annuler|Ctrl+Z"),
+        QStringLiteral("mnuGrilleRetablir|Rétablir|Ctrl+Y Ctrl+Shift+Z"),
+        QStringLiteral("||"),
+        QStringLiteral("mnuGrilleCopier|Copier|Ctrl+C"),
+        QStringLiteral("mnuGrilleCopierTexte|Copier en texte|"),
+        QStringLiteral("mnuGrilleCopierC|Copier en tableau C|"),
+        QStringLiteral("mnuGrilleColler|Coller|Ctrl+V"),
+        QStringLiteral("||"),
+        QStringLiteral("mnuGrilleToutSelectionner|Tout sélectionner|Ctrl+A"),
+        QStringLiteral("||"),
+        QStringLiteral("mnuGrilleRechercher|Rechercher...|Ctrl+F"),
+        QStringLiteral("mnuGrilleSuivant|Rechercher le suivant|F3"),
+        QStringLiteral("mnuGrillePrecedent|Rechercher le précédent|Shift+F3"),
+        QStringLiteral("mnuGrilleInspecteur|Inspecteur|Ctrl+I")}));
+    // The menu shows the table's entries in the table's order.
+    QStringList tMenu;
+    for (const QAction* a : mnu.Menu()->actions())
+        tMenu << a->objectName();
+    QStringList tTable;
+    for (const MenuGrille::Entree& e : mnu.Table())
+        if (!e.sTexte.isEmpty() || e.sNom.isEmpty())
+            tTable << e.sNom;
+    QCOMPARE(tMenu, tTable);
+    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleRechercher"),
+                                        QStringLiteral("mnuGrilleInspecteur")}));
+    OuvreFichierDe(20);
+    CliqueCellule(fenetre->form.grd, 1, 2);
+    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleModifier"),
+                                        QStringLiteral("mnuGrilleCopier"), QStringLiteral("mnuGrilleCopierTexte"),
+                                        QStringLiteral("mnuGrilleCopierC"), QStringLiteral("mnuGrilleColler"),
+                                        QStringLiteral("mnuGrilleToutSelectionner"), QStringLiteral("mnuGrilleRechercher"),
+                                        QStringLiteral("mnuGrilleSuivant"), QStringLiteral("mnuGrillePrecedent"),
+                                        QStringLiteral("mnuGrilleInspecteur")}));
+    QTest::keyClicks(fenetre->form.grd, QStringLiteral("AB"));
+    QVERIFY(Actives(mnu).contains(QStringLiteral("mnuGrilleAnnuler")));
+}
+
+// Two commands on one key would both go silent: the second is refused, and nothing of
+// it is registered.
+void TestMenuGrille::table_toucheDejaPrise_refusee_data()
+{
+    QTest::addColumn<QKeySequence>("touche");
+    QTest::newRow("d'une commande") << QKeySequence(Qt::CTRL | Qt::Key_F);
+    QTest::newRow("seconde touche d'une commande") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("touche de la fenêtre") << QKeySequence(Qt::Key_F10);
+    QTest::newRow("touche du menu") << QKeySequence(Qt::SHIFT | Qt::Key_F10);
+}
+
+void TestMenuGrille::table_toucheDejaPrise_refusee()
+{
+    QFETCH(QKeySequence, touche);
+    MenuGrille& mnu = *fenetre->form.mnuGrille;
+    const std::size_t nAvant = mnu.Table().size();
+    const qsizetype nEntrees = mnu.Menu()->actions().size();
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, mnu.Ajoute("mnuDouble", QStringLiteral("Double"), {touche}, [] {}));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, mnu.AjouteTouche("toucheDouble", {touche}, [] {}));
+    QCOMPARE(mnu.Table().size(), nAvant);
+    QCOMPARE(mnu.Menu()->actions().size(), nEntrees);
 }
 
 QTEST_MAIN(TestMenuGrille)

@@ -243,7 +243,7 @@ void TestModification::fermeture_sansChangement()
     });
     form->mnuModifier->trigger();
     QCOMPARE(pilote.nOuvertures, 1);
-    QCOMPARE(form->sHexa, QStringLiteral("41"));
+    QCOMPARE(form->edition->sHexa, QStringLiteral("41"));
     QCOMPARE(grd->TexteCellule(1, 17), QStringLiteral("témoin"));
     QCOMPARE(grd->CouleurCellule(3, 6), 0x808000u);
     QCOMPARE(Octets(), avant);

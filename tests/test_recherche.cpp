@@ -1,7 +1,7 @@
-#include "app/Apparence.h"
-#include "find/CibleRecherche.h"
 #include "find/FormRecherche.h"
+#include "platform/Apparence.h"
 #include "platform/LigneEtat.h"
+#include "tests/support/HoteDeTest.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,19 +20,9 @@
 namespace {
 
 // Bytes in memory with a current offset that follows what the dialog shows.
-struct CibleDeTest : CibleRecherche
+struct CibleDeTest : HoteDeTest
 {
-    std::vector<std::uint8_t> t;
-    std::optional<std::int32_t> nCourant;
-    QList<QPair<int, int>> tMontrees;
-
-    std::span<const std::uint8_t> Octets() const override { return t; }
-    std::optional<std::int32_t> OffsetCourant() const override { return nCourant; }
-    void MontreOccurrence(std::int32_t nOffset, std::int32_t nLongueur) override
-    {
-        tMontrees.append({nOffset, nLongueur});
-        nCourant = nOffset;
-    }
+    QList<QPair<int, int>>& tMontrees = tSelectionnees;
 };
 
 // Two pages of bytes with "Ab" at 3, 0x100 and 0x1FE (the last two bytes), "Z" at 0x80.

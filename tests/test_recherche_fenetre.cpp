@@ -77,7 +77,7 @@ bool TestRechercheFenetre::Saisit(const QString& sMotif)
 QString TestRechercheFenetre::Etat() const
 {
     const Form1& form = fenetre->form;
-    const std::optional<Form1::Plage> plage = form.PlageSelection();
+    const std::optional<Plage> plage = form.PlageSelection();
     const std::optional<std::int32_t> courant = form.OffsetCellule();
     return QStringLiteral("%1 page %2 sel %3+%4 : %5")
         .arg(courant.value_or(-1), 0, 16)

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
-#include "app/ValeursHexa.h"
+#include "view/Selection.h"
+#include "document/ValeursHexa.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
@@ -97,7 +98,7 @@ void TestSelection::gestes()
     Form1& form = fenetre->form;
     for (const QString& sGeste : sGestes.split(u';'))
         joueur->Joue(sGeste);
-    QCOMPARE(form.ancreSelection.has_value(), nDebut >= 0);
+    QCOMPARE(form.selection->Ancre().has_value(), nDebut >= 0);
     if (nDebut >= 0) {
         QCOMPARE(form.PlageSelection()->debut, nDebut);
         QCOMPARE(form.PlageSelection()->n, nOctets);

@@ -1,6 +1,6 @@
 #include "view/ModelePages.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "view/GeometriePage.h"
 
 void ModelePages::Remplit(std::int32_t nOctets)

@@ -1,80 +1,89 @@
-#include "app/Form1.h"
+#include "view/Selection.h"
 
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "view/GeometriePage.h"
+#include "view/VuePage.h"
 
 #include <algorithm>
 
-// The selection runs from its anchor to its end, both offsets of the document, so that
-// it may span pages; the grid draws only its part on the page in sight. A plain move or
-// click ends it; the gestures with Shift, a drag and « Tout sélectionner » extend it.
-
-void Form1::RelieSelection()
+Selection::Selection(const Document& doc, VuePage& vue, Grille* grd, QObject* parent)
+    : QObject(parent), doc(doc), vue(vue), grd(grd)
 {
-    connect(grd, &Grille::Click, this, &Form1::FinitSelection);
-    connect(grd, &Grille::SelChange, this, &Form1::FinitSelection);
-    connect(grd, &Grille::Etend, this, &Form1::EtendParTouche);
-    connect(grd, &Grille::EtendVers, this, &Form1::EtendVersCellule);
-    connect(&doc, &Document::Remplace, this, &Form1::FinitSelection);
 }
 
-void Form1::EtendSelection(std::int32_t offset)
+void Selection::Relie()
 {
-    InterromptFrappe();
+    connect(grd, &Grille::Click, this, &Selection::Finit);
+    connect(grd, &Grille::SelChange, this, &Selection::Finit);
+    connect(grd, &Grille::Etend, this, &Selection::EtendParTouche);
+    connect(grd, &Grille::EtendVers, this, &Selection::EtendVersCellule);
+    connect(&doc, &Document::Recharge, this, &Selection::Finit);
+}
+
+void Selection::Etend(std::int32_t offset)
+{
+    Q_EMIT VaSEtendre();
     const std::int32_t L = doc.Taille();
     if (L == 0)
         return;
-    if (!ancreSelection) {
-        const std::optional<std::int32_t> courant = OffsetCellule();
+    if (!ancre) {
+        const std::optional<std::int32_t> courant = vue.OffsetCellule();
         if (!courant)
             return;
-        ancreSelection = *courant;
+        ancre = *courant;
     }
-    nFinSelection = std::clamp(offset, 0, L - 1);
+    nFin = std::clamp(offset, 0, L - 1);
     // Another page renders with the selection drawn; the page in sight is drawn here.
-    MontreOffset(nFinSelection);
-    DessineSelection();
+    vue.MontreOffset(nFin);
+    Dessine();
 }
 
-void Form1::FinitSelection()
+void Selection::Finit()
 {
-    if (!ancreSelection)
+    if (!ancre)
         return;
-    ancreSelection.reset();
+    ancre.reset();
     grd->setZonesSelection({});
 }
 
-void Form1::ToutSelectionne()
+void Selection::ToutSelectionne()
 {
-    InterromptFrappe();
-    if (doc.Taille() == 0 || nPage < 0)
+    Q_EMIT VaSEtendre();
+    if (doc.Taille() == 0 || vue.Page() < 0)
         return;
-    ancreSelection = 0;
-    EtendSelection(doc.Taille() - 1);
+    ancre = 0;
+    Etend(doc.Taille() - 1);
 }
 
-std::optional<Form1::Plage> Form1::PlageSelection() const
+void Selection::Selectionne(Plage plage)
 {
-    if (ancreSelection) {
-        const std::int32_t debut = std::min(*ancreSelection, nFinSelection);
-        return Plage{debut, std::max(*ancreSelection, nFinSelection) - debut + 1};
+    Finit();
+    ancre = plage.Fin() - 1;
+    Etend(plage.debut);
+}
+
+std::optional<Plage> Selection::PlageSelection() const
+{
+    if (ancre) {
+        const std::int32_t debut = std::min(*ancre, nFin);
+        return Plage{debut, std::max(*ancre, nFin) - debut + 1};
     }
-    if (const std::optional<std::int32_t> courant = OffsetCellule())
+    if (const std::optional<std::int32_t> courant = vue.OffsetCellule())
         return Plage{*courant, 1};
     return std::nullopt;
 }
 
-void Form1::DessineSelection()
+void Selection::Dessine() const
 {
-    const std::int32_t k = nPage;
+    const std::int32_t k = vue.Page();
     std::vector<QRect> tZones;
-    if (ancreSelection && k >= 0) {
+    if (ancre && k >= 0) {
         // The selection's part on page k, as page positions 0 to 255.
         const std::int32_t premier = k * nOctetsParPage;
         const std::int32_t dernier = std::min(premier + (nOctetsParPage - 1), doc.Taille() - 1);
-        const std::int32_t i0 = std::max(std::min(*ancreSelection, nFinSelection), premier) - premier;
-        const std::int32_t i1 = std::min(std::max(*ancreSelection, nFinSelection), dernier) - premier;
+        const std::int32_t i0 = std::max(std::min(*ancre, nFin), premier) - premier;
+        const std::int32_t i1 = std::min(std::max(*ancre, nFin), dernier) - premier;
         if (i0 <= i1) {
             const int r0 = i0 / nOctetsParLigne + 1;
             const int c0 = i0 % nOctetsParLigne + 1;
@@ -93,30 +102,30 @@ void Form1::DessineSelection()
     grd->setZonesSelection(std::move(tZones));
 }
 
-void Form1::EtendParTouche(int codeTouche)
+void Selection::EtendParTouche(int codeTouche)
 {
-    const std::optional<std::int32_t> courant = OffsetCellule();
+    const std::optional<std::int32_t> courant = vue.OffsetCellule();
     if (!courant)
         return;
     const std::int32_t o = *courant;
     const std::int32_t debutLigne = o - o % nOctetsParLigne;
     switch (codeTouche) {
-    case 37: EtendSelection(o - 1); break;
-    case 39: EtendSelection(o + 1); break;
-    case 38: EtendSelection(o - nOctetsParLigne); break;
-    case 40: EtendSelection(o + nOctetsParLigne); break;
-    case 33: EtendSelection(o - nOctetsParPage); break;
-    case 34: EtendSelection(o + nOctetsParPage); break;
-    case 36: EtendSelection(debutLigne); break;
-    case 35: EtendSelection(debutLigne + (nOctetsParLigne - 1)); break;
+    case 37: Etend(o - 1); break;
+    case 39: Etend(o + 1); break;
+    case 38: Etend(o - nOctetsParLigne); break;
+    case 40: Etend(o + nOctetsParLigne); break;
+    case 33: Etend(o - nOctetsParPage); break;
+    case 34: Etend(o + nOctetsParPage); break;
+    case 36: Etend(debutLigne); break;
+    case 35: Etend(debutLigne + (nOctetsParLigne - 1)); break;
     default: break;
     }
 }
 
-void Form1::EtendVersCellule(int ligne, int colonne)
+void Selection::EtendVersCellule(int ligne, int colonne)
 {
-    const std::int32_t k = nPage;
+    const std::int32_t k = vue.Page();
     if (k < 0 || !EstColonneOctet(colonne) || grd->TexteCellule(ligne, colonne).isEmpty())
         return;
-    EtendSelection(OffsetDeCellule(k, ligne, colonne));
+    Etend(OffsetDeCellule(k, ligne, colonne));
 }

@@ -1,6 +1,6 @@
 #include "tests/endurance/Modele.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 void Modele::Decrit()
 {

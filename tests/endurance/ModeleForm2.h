@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "tests/endurance/Listes.h"
 
 #include <QString>

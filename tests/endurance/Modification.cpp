@@ -106,8 +106,8 @@ void TestEndurance::GesteModifier()
         return;
     ++nComptes[QStringLiteral("dialogues")];
     sGeste += QStringLiteral(" : %1 vers %2").arg(Hexa(ancien, 2), Hexa(d.v, 2));
-    if (form->sHexa != Hexa(d.v, 2))
-        Ecart(QStringLiteral("sHexa « %1 » au lieu de « %2 »").arg(form->sHexa, Hexa(d.v, 2)));
+    if (form->edition->sHexa != Hexa(d.v, 2))
+        Ecart(QStringLiteral("sHexa « %1 » au lieu de « %2 »").arg(form->edition->sHexa, Hexa(d.v, 2)));
     if (d.v != ancien) {
         ++nComptes[QStringLiteral("octets changés")];
         m.Modifie(o, static_cast<std::uint8_t>(d.v));

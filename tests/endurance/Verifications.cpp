@@ -1,6 +1,7 @@
 #include "tests/endurance/Session.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
+#include "view/Selection.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
@@ -86,12 +87,12 @@ void TestEndurance::VerifieDocument()
                        [this](std::int32_t o) { return form->doc.dicModifs.contains(o); });
     if (!bMemes)
         Ecart(QStringLiteral("dicModifs : %1 offsets au lieu de %2").arg(form->doc.dicModifs.size()).arg(m.modifs.size()));
-    const bool bMemeSelection = form->ancreSelection.has_value() == m.ancre.has_value()
+    const bool bMemeSelection = form->selection->Ancre().has_value() == m.ancre.has_value()
         && (!m.ancre
             || (form->PlageSelection()->debut == m.Plage()->first && form->PlageSelection()->n == m.Plage()->second));
     if (!bMemeSelection)
         Ecart(QStringLiteral("sélection %1 au lieu de %2")
-                  .arg(form->ancreSelection ? QStringLiteral("%1+%2").arg(form->PlageSelection()->debut).arg(form->PlageSelection()->n) : QStringLiteral("aucune"),
+                  .arg(form->selection->Ancre() ? QStringLiteral("%1+%2").arg(form->PlageSelection()->debut).arg(form->PlageSelection()->n) : QStringLiteral("aucune"),
                        m.ancre ? QStringLiteral("%1+%2").arg(m.Plage()->first).arg(m.Plage()->second) : QStringLiteral("aucune")));
     if (form->doc.bModifie() != m.bModifie)
         Ecart(QStringLiteral("bModifie %1").arg(form->doc.bModifie()));

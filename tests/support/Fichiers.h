@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TableauOctets.h"
+#include "document/TableauOctets.h"
 
 #include <QByteArray>
 #include <QString>

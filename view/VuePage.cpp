@@ -1,11 +1,13 @@
-#include "app/Form1.h"
+#include "view/VuePage.h"
 
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
 #include "view/GeometriePage.h"
+#include "view/ModelePages.h"
+#include "view/Selection.h"
 
 #include <algorithm>
 
@@ -21,7 +23,12 @@ void MarqueOctet(Grille* grd, bool bModifie)
 
 } // namespace
 
-void Form1::AffichePage()
+VuePage::VuePage(const Document& doc, const ControlesPage& controles, QObject* parent)
+    : QObject(parent), ControlesPage(controles), doc(doc)
+{
+}
+
+void VuePage::AffichePage()
 {
     const std::int32_t k = nPage;
     // With no page selected (no file yet, or an empty one) there is no page to render.
@@ -57,12 +64,13 @@ void Form1::AffichePage()
     }
     grd->setCol(1);
     grd->setRow(1);
-    DessineSelection();
+    if (selection)
+        selection->Dessine();
     grd->setRedraw(true);
     AfficheCellule();
 }
 
-std::optional<std::int32_t> Form1::OffsetCellule() const
+std::optional<std::int32_t> VuePage::OffsetCellule() const
 {
     const int r = grd->Row();
     const int c = grd->Col();
@@ -75,7 +83,7 @@ std::optional<std::int32_t> Form1::OffsetCellule() const
     return offset;
 }
 
-void Form1::AfficheCellule()
+void VuePage::AfficheCellule()
 {
     const std::optional<std::int32_t> offset = OffsetCellule();
     if (!offset) {
@@ -96,4 +104,75 @@ void Form1::AfficheCellule()
         nOffsetSignale = nOffset;
         Q_EMIT CelluleChangee(nOffset);
     }
+}
+
+void VuePage::MontreOffset(std::int32_t offset)
+{
+    // The cells that the page's rendering passes through are not told.
+    bCelluleEnRoute = true;
+    const std::int32_t page = offset / nOctetsParPage;
+    // The entry at position page is that page's own entry, so it is selected by position:
+    // the cost is the same on a 2 GiB file as on a small one. Its Click renders the page;
+    // the page already selected is not rendered again.
+    cbo->setListIndex(page);
+    const std::int32_t r = offset - nOctetsParPage * page;
+    const std::int32_t ligne = r / nOctetsParLigne;
+    grd->setRow(ligne + 1);
+    grd->setCol(r - nOctetsParLigne * ligne + 1);
+    bCelluleEnRoute = false;
+    AfficheCellule();
+}
+
+void VuePage::SuitDocument()
+{
+    connect(&doc, &Document::Recharge, this, &VuePage::MontreDocument);
+    connect(&doc, &Document::OctetsChanges, this, &VuePage::MontreOctetsChanges);
+    // Saved, no byte shows as changed any more.
+    connect(&doc, &Document::Enregistre, this, &VuePage::AffichePage);
+    // The page in sight is the selected entry's, taken before Click renders it; none once
+    // the list has no selection (Click is not raised then).
+    connect(cbo, &ListeDeroulante::Click, this, &VuePage::ChoisitPage);
+    connect(cbo, &QComboBox::currentIndexChanged, this, [this](int i) { nPage = i; });
+}
+
+void VuePage::ChoisitPage()
+{
+    nPage = cbo->ListIndex();
+    AffichePage();
+}
+
+void VuePage::MontreDocument()
+{
+    pages->Vide();
+    lblFichier->setCaption(QString());
+    lblTaille->setCaption(QString());
+    if (doc.Taille() > 0) {
+        // Selecting the first entry raises Click, which renders page 0 (the list box
+        // already selects it as the entries arrive).
+        pages->Remplit(doc.Taille());
+        cbo->setListIndex(0);
+    } else {
+        grd->setRows(1);
+        AfficheCellule();
+    }
+    lblFichier->setCaption(doc.sTitre);
+    // The bytes read, whatever the system reports now or reported before: a file of /proc
+    // reports 0, a file written to meanwhile another length.
+    lblTaille->setCaption(QString::number(doc.Taille()) + QStringLiteral(" octets"));
+}
+
+// Changed bytes on the page in sight render it again, the current cell kept.
+void VuePage::MontreOctetsChanges(std::int32_t debut, std::int32_t n)
+{
+    const std::int64_t premier = std::int64_t(nPage) * nOctetsParPage;
+    if (nPage < 0 || debut >= premier + nOctetsParPage || std::int64_t(debut) + n <= premier)
+        return;
+    const int col = grd->Col();
+    const int row = grd->Row();
+    bCelluleEnRoute = true;
+    AffichePage();
+    grd->setCol(col);
+    grd->setRow(row);
+    bCelluleEnRoute = false;
+    AfficheCellule();
 }

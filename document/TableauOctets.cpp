@@ -1,6 +1,6 @@
-#include "app/TableauOctets.h"
+#include "document/TableauOctets.h"
 
-#include "app/MemoirePages.h"
+#include "document/MemoirePages.h"
 
 #include <new>
 #include <utility>

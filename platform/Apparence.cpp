@@ -1,4 +1,4 @@
-#include "app/Apparence.h"
+#include "platform/Apparence.h"
 
 #include "platform/Couleurs.h"
 

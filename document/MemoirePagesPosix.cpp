@@ -1,4 +1,4 @@
-#include "app/MemoirePages.h"
+#include "document/MemoirePages.h"
 
 #include <sys/mman.h>
 

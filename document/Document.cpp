@@ -1,27 +1,14 @@
-#include "app/Document.h"
+#include "document/Document.h"
 
 #include <cassert>
 #include <utility>
 
-namespace {
-
-// The save dialog's pattern: "*" and the title from its last ".", or "*.*" without one.
-QString ExtensionDuTitre(const QString& sTitre)
-{
-    const qsizetype p = sTitre.lastIndexOf(u'.');
-    return p < 0 ? QStringLiteral("*.*") : u'*' + sTitre.mid(p);
-}
-
-} // namespace
-
 // One pass over the range: what changes is written, and the first and last offsets that
-// changed bound the one signal.
+// changed widen the change's extent.
 template <typename MarqueDe>
-void Document::Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe)
+void Document::Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe, Etendue& e)
 {
     assert(debut >= 0 && static_cast<std::int64_t>(debut) + std::int64_t(nouveaux.size()) <= octets.Taille());
-    std::int32_t premier = -1;
-    std::int32_t dernier = -1;
     for (std::size_t i = 0; i < nouveaux.size(); ++i) {
         const std::int32_t o = debut + static_cast<std::int32_t>(i);
         const bool bMarque = marqueDe(i) == Marque::Modifie;
@@ -30,23 +17,44 @@ void Document::Applique(std::int32_t debut, std::span<const std::uint8_t> nouvea
         if (!bChange && !bRemarque)
             continue;
         octets[o] = nouveaux[i];
-        if (premier < 0)
-            premier = o;
-        dernier = o;
+        if (e.premier < 0)
+            e.premier = o;
+        e.dernier = o;
     }
-    if (premier >= 0)
-        Q_EMIT OctetsChanges(premier, dernier - premier + 1);
+}
+
+void Document::Signale(const Etendue& e)
+{
+    if (e.premier >= 0)
+        Q_EMIT OctetsChanges(e.premier, e.dernier - e.premier + 1);
 }
 
 void Document::ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, Marque marque)
 {
-    Applique(debut, nouveaux, [marque](std::size_t) { return marque; });
+    Etendue e;
+    Applique(debut, nouveaux, [marque](std::size_t) { return marque; }, e);
+    Signale(e);
 }
 
 void Document::ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, std::span<const Marque> marques)
 {
+    const Plage p{debut, static_cast<std::int32_t>(nouveaux.size())};
+    ChangePlages({&p, 1}, nouveaux, marques);
+}
+
+void Document::ChangePlages(std::span<const Plage> plages, std::span<const std::uint8_t> nouveaux,
+                            std::span<const Marque> marques)
+{
     assert(marques.size() == nouveaux.size());
-    Applique(debut, nouveaux, [marques](std::size_t i) { return marques[i]; });
+    Etendue e;
+    std::size_t i = 0;
+    for (const Plage& p : plages) {
+        assert(p.n >= 0 && i + std::size_t(p.n) <= nouveaux.size());
+        const std::span<const Marque> m = marques.subspan(i, std::size_t(p.n));
+        Applique(p.debut, nouveaux.subspan(i, std::size_t(p.n)), [m](std::size_t j) { return m[j]; }, e);
+        i += std::size_t(p.n);
+    }
+    Signale(e);
 }
 
 std::vector<Document::Marque> Document::Marques(std::int32_t debut, std::int32_t n) const
@@ -57,21 +65,17 @@ std::vector<Document::Marque> Document::Marques(std::int32_t debut, std::int32_t
     return tMarques;
 }
 
-void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu, std::optional<FichierConnu> connu)
+void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu)
 {
     octets = std::move(tNouveaux);
     modifs.clear();
     bOuvert = true;
     sTitre = sTitreLu;
-    sFichierEnreg.clear();
-    sExtension = ExtensionDuTitre(sTitreLu);
-    fichierConnu = std::move(connu);
-    Q_EMIT Remplace();
+    Q_EMIT Recharge();
 }
 
-void Document::MarqueEnregistre(std::optional<FichierConnu> connu)
+void Document::MarqueEnregistre()
 {
-    fichierConnu = std::move(connu);
     modifs.clear();
     Q_EMIT Enregistre();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TableauOctets.h"
-#include "files/ChangementFichier.h"
+#include "document/Plage.h"
+#include "document/TableauOctets.h"
 
 #include <QObject>
 #include <QString>
@@ -12,8 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
-// The document: its bytes, which of them are changed since the last open or save, and
-// what the save needs to know of its file. Every change of bytes goes through
+// The document: its bytes, its title, and which of them are changed since the last open
+// or save; what a save needs to know of the file is files/DocumentFichier's. Every change of bytes goes through
 // ChangeOctets, and every change is told once by a signal, so that whatever shows the
 // document (the page view, the value panel, any other window) follows it.
 class Document : public QObject
@@ -54,31 +54,36 @@ public:
     // takes the saved state to be the state it branches from.
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, Marque marque = Marque::Modifie);
     void ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, std::span<const Marque> marques);
+    // Many ranges as one change: they lie in increasing order, apart, and each takes the
+    // next bytes of nouveaux and marques in turn. One OctetsChanges tells them all, from
+    // the first byte changed to the last, however many ranges there are.
+    void ChangePlages(std::span<const Plage> plages, std::span<const std::uint8_t> nouveaux,
+                      std::span<const Marque> marques);
     std::vector<Marque> Marques(std::int32_t debut, std::int32_t n) const;
 
-    // An open: the bytes read replace the document, none marked, the file titled sTitre
-    // (its name) known as it was read. Emits Remplace.
-    void Charge(TableauOctets tNouveaux, const QString& sTitre, std::optional<FichierConnu> connu);
-    // A save of the document as the file now known: no byte marked. Emits Enregistre,
-    // even with none marked, as the saved state is where the marks start from again.
-    void MarqueEnregistre(std::optional<FichierConnu> connu);
+    // An open: the bytes read replace the document, none marked, titled sTitre (the
+    // file's name). Emits Recharge.
+    void Charge(TableauOctets tNouveaux, const QString& sTitre);
+    // A save of the document: no byte marked. Emits Enregistre, even with none marked,
+    // as the saved state is where the marks start from again.
+    void MarqueEnregistre();
 
-    // What the save needs. sFichierEnreg: the path the next save writes, empty until one
-    // is chosen after an open. sExtension: the save dialog's pattern from the title.
-    // fichierConnu: the file that the document last read or saved, so that a save to the
-    // same path first checks that no other program changed it since; nothing when
-    // unknown, or after a save that may have left the file incomplete.
     QString sTitre;
-    QString sFichierEnreg;
-    QString sExtension;
-    std::optional<FichierConnu> fichierConnu;
 
 Q_SIGNALS:
     void OctetsChanges(std::int32_t debut, std::int32_t n);
-    void Remplace();
+    // The document holds other bytes from an open: whatever showed it starts again.
+    void Recharge();
     void Enregistre();
 
 private:
+    // The first and last offsets changed so far by a change, -1 before any.
+    struct Etendue
+    {
+        std::int32_t premier = -1;
+        std::int32_t dernier = -1;
+    };
     template <typename MarqueDe>
-    void Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe);
+    void Applique(std::int32_t debut, std::span<const std::uint8_t> nouveaux, MarqueDe marqueDe, Etendue& e);
+    void Signale(const Etendue& e);
 };

@@ -1,4 +1,4 @@
-#include "app/ValeursHexa.h"
+#include "document/ValeursHexa.h"
 
 #include <array>
 #include <cmath>
