@@ -35,7 +35,8 @@ std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray
     faits.bCreationPermise = !(ancien && EstRefus(nCree));
     if (ancien && nCree == 0)
         DonneCeQuiEstGarde(nouveau.fichier.fd, ancien->fd, ancien->etat, faits);
-    if (DecideEcriture(faits).maniere == Maniere::SurPlace)
+    // In place either way, whole or only the changed bytes.
+    if (DecideEcriture(faits).maniere != Maniere::Renommage)
         return std::nullopt;
     if (nCree != 0)
         return EchecSysteme(nCree);
