@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
 #include "files/EcritureFichier.h"
+#include "files/ExamenFichier.h"
 #include "files/NomRepresentable.h"
-#include "files/VerificationContenu.h"
 #include "platform/Progression.h"
 
 #include <QFileInfo>
@@ -41,7 +41,8 @@ void Form1::Enregistre()
 {
     if (!doc.bModifie())
         return;
-    if (doc.sFichierEnreg.isEmpty()) {
+    const bool bChoisi = doc.sFichierEnreg.isEmpty();
+    if (bChoisi) {
         const QString sChoisi = DemandeChemin(cdg, doc.sExtension);
         // A path that would name another file is not kept, so the next save asks again.
         if (!NomRepresentable(sChoisi)) {
@@ -52,19 +53,18 @@ void Form1::Enregistre()
     }
     if (doc.sFichierEnreg.isEmpty())
         return;
-    std::optional<IdentiteFichier> vue = IdentiteActuelle(doc.sFichierEnreg);
+    const CibleEnregistrement cible{doc.sFichierEnreg, IdentiteActuelle(doc.sFichierEnreg), bChoisi};
     bool bIntact = false;
-    if (!AccepteEtatDuFichier(vue, bIntact))
+    if (!AccepteEtatDuFichier(cible, bIntact))
         return;
-    ResultatEcriture resultat = EcritDocument(bIntact, vue);
+    ResultatEcriture resultat = EcritDocument(bIntact, cible.vue);
     // The last look found the file changed after the question: the same question, and
     // a whole write of what the path leads to then.
     while (resultat.changement != Changement::Aucun) {
         if (!AccepteRemplacement(plateforme.messages, this, resultat.changement, doc.sFichierEnreg,
                                  doc.fichierConnu && doc.fichierConnu->bEnregistre))
             return;
-        vue = IdentiteActuelle(doc.sFichierEnreg);
-        resultat = EcritDocument(false, vue);
+        resultat = EcritDocument(false, IdentiteActuelle(doc.sFichierEnreg));
     }
     if (!resultat.Reussi()) {
         // Once bytes were overwritten the file on disk is no longer the one known: the
@@ -82,21 +82,15 @@ void Form1::Enregistre()
     doc.MarqueEnregistre(ConnaitFichier(doc.sFichierEnreg, resultat.identite, true));
 }
 
-// Only the file that the document read or saved is compared, whatever the path's
-// spelling: another existing file was confirmed in the save dialog. An unsure identity
-// is settled by the content. bIntact says that the file is that one, unchanged.
-bool Form1::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
+// Asks before replacing a file that changed since the document read or saved it (see
+// ExamineFichier). bIntact says that the file is that one, unchanged.
+bool Form1::AccepteEtatDuFichier(const CibleEnregistrement& cible, bool& bIntact)
 {
-    std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
-    const QString& sFichierEnreg = doc.sFichierEnreg;
-    if (!fichierConnu || !DesigneLeFichierConnu(*fichierConnu, sFichierEnreg, vue))
-        return true;
-    Changement changement = CompareIdentite(fichierConnu->identite, vue);
-    if (changement == Changement::Aucun && fichierConnu->identite.bIncertaine)
-        changement = VerifieContenu(sFichierEnreg, fichierConnu->identite, doc.tOctets.Donnees(), doc.Taille(), doc.dicModifs);
-    bIntact = changement == Changement::Aucun;
-    return bIntact
-        || AccepteRemplacement(plateforme.messages, this, changement, sFichierEnreg, fichierConnu->bEnregistre);
+    const ContenuDocument contenu{doc.tOctets.Donnees(), doc.Taille(), &doc.dicModifs};
+    const ExamenFichier examen = ExamineFichier(doc.fichierConnu, cible, contenu);
+    bIntact = examen.bIntact;
+    return examen.changement == Changement::Aucun
+        || AccepteRemplacement(plateforme.messages, this, examen.changement, cible.sChemin, doc.fichierConnu->bEnregistre);
 }
 
 // The file unchanged since it was read or saved, only the changed bytes need writing

@@ -37,6 +37,10 @@ private Q_SLOTS:
     void orthographe();
     void reecriture_data();
     void reecriture();
+    void cheminReoriente_data();
+    void cheminReoriente();
+    void memeContenu_data();
+    void memeContenu();
 
 private:
     bool MonteSecondeEntiere(QString& sPourquoi);
@@ -211,6 +215,125 @@ void TestAutreProgramme::reecriture()
     fenetre->plateforme.messages.tReponses.push_back(reponse);
     fenetre->form.mnuEnregistrer->trigger();
     VerifieIssue(sFichier, reponse);
+}
+
+void TestAutreProgramme::cheminReoriente_data()
+{
+    QTest::addColumn<bool>("bLien"); // a link of the path re-pointed, rather than the folder replaced
+    QTest::addColumn<bool>("bSurPlace");
+    QTest::addColumn<Reponse>("reponse");
+    for (const bool bLien : {false, true}) {
+        for (const bool bSurPlace : {false, true}) {
+            for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+                QTest::addRow("%s, %s, %s", bLien ? "lien de dossier réorienté" : "dossier remplacé",
+                              bSurPlace ? "sur place" : "renommage", reponse == Reponse::Oui ? "Oui" : "Non")
+                    << bLien << bSurPlace << reponse;
+            }
+        }
+    }
+}
+
+// After a save, another program puts another folder where the file's was: it moves
+// the folder away and makes a new one (mv d d.old; mkdir d), or re-points a link on the
+// path (ln -sfn v2 courant), with a file of the same name that the document never
+// read. The next save asks, as for a changed file; « Non » leaves that file alone. The
+// file there is written in place when it has a second name, else by rename.
+void TestAutreProgramme::cheminReoriente()
+{
+    QFETCH(bool, bLien);
+    QFETCH(bool, bSurPlace);
+    QFETCH(Reponse, reponse);
+    QDir racine(fenetre->dossier.path());
+    QVERIFY(racine.mkdir(QStringLiteral("v1")));
+    const QString sChemin = racine.filePath(bLien ? QStringLiteral("courant/f.bin") : QStringLiteral("d/f.bin"));
+    if (bLien)
+        QCOMPARE(::symlink("v1", QFile::encodeName(racine.filePath(QStringLiteral("courant"))).constData()), 0);
+    else
+        QVERIFY(racine.rename(QStringLiteral("v1"), QStringLiteral("d")));
+    QVERIFY(Ouvre(sChemin, sChemin, false));
+    Form1& form = fenetre->form;
+    fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
+    form.mnuEnregistrer->trigger();
+    QVERIFY(!form.doc.bModifie());
+    ModifieOctet(form, 6, 0xCD);
+    document[6] = char(0xCD);
+
+    const QString sNouveau = bLien ? QStringLiteral("v2") : QStringLiteral("d");
+    if (bLien) {
+        QVERIFY(racine.mkdir(sNouveau));
+    } else {
+        QVERIFY(racine.rename(QStringLiteral("d"), QStringLiteral("d.old")));
+        QVERIFY(racine.mkdir(sNouveau));
+    }
+    const QString sAutre = racine.filePath(sNouveau + QStringLiteral("/f.bin"));
+    QVERIFY(EcritFichier(sAutre, "OTHER"));
+    if (bSurPlace)
+        QCOMPARE(::link(QFile::encodeName(sAutre).constData(),
+                        QFile::encodeName(racine.filePath(sNouveau + QStringLiteral("/second"))).constData()),
+                 0);
+    if (bLien)
+        QVERIFY(QProcess::execute(QStringLiteral("ln"), {QStringLiteral("-sfn"), QStringLiteral("v2"),
+                                                         racine.filePath(QStringLiteral("courant"))}) == 0);
+    fenetre->plateforme.messages.tReponses.push_back(reponse);
+    form.mnuEnregistrer->trigger();
+    QCOMPARE(fenetre->plateforme.messages.tQuestions,
+             QStringList{QStringLiteral("Byteloupe|Le fichier « f.bin » a été remplacé ou relié ailleurs depuis son "
+                                        "dernier enregistrement. Voulez-vous le remplacer ?")});
+    QVERIFY(fenetre->plateforme.messages.tErreurs.isEmpty());
+    QCOMPARE(LitTout(sAutre), reponse == Reponse::Oui ? document : QByteArray("OTHER"));
+    QCOMPARE(form.doc.bModifie(), reponse != Reponse::Oui);
+}
+
+void TestAutreProgramme::memeContenu_data()
+{
+    QTest::addColumn<QString>("sCas");
+    QTest::newRow("droits changés") << "droits changés";
+    QTest::newRow("nouveau nom") << "nouveau nom";
+    QTest::newRow("couche basse d'un recouvrement") << "couche basse d'un recouvrement";
+}
+
+// Changes that move the file's change time alone, its bytes the same: another
+// program's chmod or new name, or the save's own open for writing, which makes an
+// overlay copy the file up from its lower layer. None asks; the file takes the
+// document.
+void TestAutreProgramme::memeContenu()
+{
+    QFETCH(QString, sCas);
+    QString sFichier = fenetre->dossier.filePath(QStringLiteral("f.bin"));
+    if (sCas == u"couche basse d'un recouvrement") {
+        if (!bPrive)
+            QSKIP("il faut être root (montage d'un recouvrement dans un espace de montage à soi)");
+        const QDir racine(fenetre->dossier.path());
+        for (const char* sNom : {"bas", "haut", "travail", "fusion"})
+            QVERIFY(racine.mkdir(QString::fromLatin1(sNom)));
+        QVERIFY(EcritFichier(racine.filePath(QStringLiteral("bas/f.bin")), OctetsCroissants(4096)));
+        sMontage = racine.filePath(QStringLiteral("fusion"));
+        const QByteArray sOptions = QFile::encodeName(QStringLiteral("lowerdir=%1,upperdir=%2,workdir=%3")
+                                                          .arg(racine.filePath("bas"), racine.filePath("haut"),
+                                                               racine.filePath("travail")));
+        if (::mount("overlay", QFile::encodeName(sMontage).constData(), "overlay", 0, sOptions.constData()) != 0) {
+            sMontage.clear();
+            QSKIP("pas de recouvrement ici (mount -t overlay)");
+        }
+        sFichier = sMontage + QStringLiteral("/f.bin");
+        document = OctetsCroissants(4096);
+        OuvreParLeMenu(fenetre->form, fenetre->plateforme, sFichier);
+        ModifieOctet(fenetre->form, 5, 0xAB);
+        document[5] = char(0xAB);
+    } else {
+        QVERIFY(Ouvre(sFichier, sFichier, false));
+    }
+    const QByteArray sNatif = QFile::encodeName(sFichier);
+    if (sCas == u"droits changés")
+        QCOMPARE(::chmod(sNatif.constData(), 0640), 0);
+    if (sCas == u"nouveau nom")
+        QCOMPARE(::link(sNatif.constData(), QFile::encodeName(fenetre->dossier.filePath("autre")).constData()), 0);
+    fenetre->plateforme.fichiers.tReponses.push_back(sFichier);
+    fenetre->form.mnuEnregistrer->trigger();
+    QCOMPARE(fenetre->plateforme.messages.tQuestions, QStringList());
+    QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList());
+    QCOMPARE(LitTout(sFichier), document);
+    QVERIFY(!fenetre->form.doc.bModifie());
 }
 
 QTEST_MAIN(TestAutreProgramme)
