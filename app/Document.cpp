@@ -61,6 +61,7 @@ void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu, std::opt
 {
     octets = std::move(tNouveaux);
     modifs.clear();
+    bFichierIncertain = false;
     bOuvert = true;
     sTitre = sTitreLu;
     sFichierEnreg.clear();
@@ -73,5 +74,12 @@ void Document::MarqueEnregistre(std::optional<FichierConnu> connu)
 {
     fichierConnu = std::move(connu);
     modifs.clear();
+    bFichierIncertain = false;
     Q_EMIT Enregistre();
+}
+
+void Document::MarqueFichierIncertain(std::optional<FichierConnu> connu)
+{
+    fichierConnu = std::move(connu);
+    bFichierIncertain = true;
 }

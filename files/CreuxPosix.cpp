@@ -97,6 +97,30 @@ int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const Cart
     }
 }
 
+qint64 LongueurApresEcriture(const std::uint8_t* pOctets, qint64 nTaille, qint64 nAncienne, const CarteDonnees& carte)
+{
+    qint64 o = nTaille - 1 - (nTaille - 1) % nTaillePage; // the last page
+    while (o >= 0 && Sautee(pOctets, o, std::min(nTaillePage, nTaille - o), carte))
+        o -= nTaillePage;
+    return std::max(nAncienne, std::min(o + nTaillePage, nTaille));
+}
+
+int ReserveSuites(int fd, const std::vector<Suite>& tSuites, qint64 nTaille)
+{
+    for (const Suite& suite : tSuites) {
+        const qint64 nDebut = suite.nDebut - suite.nDebut % nTaillePage;
+        const qint64 nFin = std::min(nTaille, suite.nDebut + suite.nLongueur + nTaillePage - 1
+                                                  - (suite.nDebut + suite.nLongueur - 1) % nTaillePage);
+        // SEEK_HOLE finds the first hole from nDebut on (the end of the file when none).
+        const off_t nTrou = ::lseek(fd, nDebut, SEEK_HOLE);
+        if (nTrou < 0 || nTrou >= nFin)
+            continue;
+        if (::fallocate(fd, 0, nDebut, nFin - nDebut) != 0)
+            return errno == EOPNOTSUPP ? 0 : errno;
+    }
+    return 0;
+}
+
 int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi)
 {
     const CarteDonnees vide;

@@ -73,9 +73,9 @@ ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande)
     const std::optional<IdentiteFichier> ecrite = IdentiteEcrite(fd, demande.sChemin);
     if (!ecrite)
         return EchecSysteme(errno, true);
-    if (ecrite->nTaille != demande.nTaille)
-        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
     ResultatEcriture resultat;
+    if (ecrite->nTaille != demande.nTaille)
+        resultat = Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
     resultat.identite = *ecrite;
     return resultat;
 }

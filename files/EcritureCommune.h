@@ -12,6 +12,9 @@
 constexpr qint64 nTailleBlocEcriture = 4 * 1024 * 1024;
 
 ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
+// The file holds the document, as identite describes it, but the system did not
+// confirm that it is on disk.
+ResultatEcriture NonConfirme(const QString& sRaison, const IdentiteFichier& identite);
 // The user cancelled: the file is as it was.
 ResultatEcriture Annulation();
 

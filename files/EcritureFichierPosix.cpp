@@ -84,6 +84,21 @@ void PrendChangementPropre(const struct stat& avant, const struct stat& apres, D
     }
 }
 
+// The file written in place, then closed; what it is then, also when it may be
+// incomplete, for the next save.
+ResultatEcriture EcritEnPlace(Descripteur& fichier, const struct stat& etat, const DemandeEcriture& demande,
+                              const Decision& decision)
+{
+    ResultatEcriture resultat = EcritSurPlace(fichier.fd, etat, demande, decision.maniere);
+    const std::optional<IdentiteFichier> laissee = IdentiteEcrite(fichier.fd, demande.sChemin);
+    if (const int nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
+        resultat = EchecSysteme(nErreur, true);
+    if (laissee && resultat.bPeutEtreIncomplet)
+        resultat.identite = *laissee;
+    resultat.decision = decision;
+    return resultat;
+}
+
 // The file is opened for writing by its path, the system following any link, and
 // must still be the one looked at.
 ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& etat, const DemandeEcriture& decidee)
@@ -109,12 +124,7 @@ ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& eta
             return *r;
         }
     }
-    const Decision decision = DecideEcriture(faits);
-    ResultatEcriture resultat = EcritSurPlace(fichier.fd, ouvert, demande, decision.maniere);
-    if (const int nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
-        return EchecSysteme(nErreur, true);
-    resultat.decision = decision;
-    return resultat;
+    return EcritEnPlace(fichier, ouvert, demande, DecideEcriture(faits));
 }
 
 // No file yet: one is made under the name, unless the name is a link leading nowhere,

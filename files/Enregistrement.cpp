@@ -25,6 +25,20 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
                           QStringLiteral("Byteloupe"));
 }
 
+// What the document knows of its file after a failed save. A file left whole is still
+// the one known; one that may be incomplete is known only by what the save left, and no
+// state of the document matches it; one that holds the document unconfirmed is saved,
+// but not for sure.
+void SuitEchec(Document& doc, const ResultatEcriture& resultat)
+{
+    if (!resultat.bPeutEtreIncomplet && !resultat.bNonConfirme)
+        return;
+    const FichierConnu laisse = ConnaitFichier(doc.sFichierEnreg, resultat.identite, true);
+    if (resultat.bNonConfirme)
+        doc.MarqueEnregistre(laisse);
+    doc.MarqueFichierIncertain(laisse);
+}
+
 // Whether the user lets the save replace a file that changed (Non, the default, keeps it).
 bool AccepteRemplacement(BoiteMessage& messages, QWidget* parent, Changement changement, const QString& sChemin,
                          bool bDepuisEnregistrement)
@@ -67,15 +81,11 @@ void Form1::Enregistre()
         resultat = EcritDocument(false, IdentiteActuelle(doc.sFichierEnreg));
     }
     if (!resultat.Reussi()) {
-        // Once bytes were overwritten the file on disk is no longer the one known: the
-        // next save writes it whole, without asking.
-        if (resultat.bPeutEtreIncomplet)
-            doc.fichierConnu.reset();
+        SuitEchec(doc, resultat);
         // A save the user cancelled has left the old file whole: nothing to report.
         if (!resultat.bAnnule)
-            MontreEchec(plateforme.messages, this, doc.sFichierEnreg,
-                        resultat.bPeutEtreIncomplet ? resultat.sRaison + QStringLiteral(". Le fichier est peut-être incomplet")
-                                                    : resultat.sRaison);
+            plateforme.messages.MontreErreur(this, MessageEchec(resultat, QFileInfo(doc.sFichierEnreg).fileName()),
+                                             QStringLiteral("Byteloupe"));
         return;
     }
     // The view follows the document (view/SuitDocument.cpp).
@@ -86,7 +96,7 @@ void Form1::Enregistre()
 // ExamineFichier). bIntact says that the file is that one, unchanged.
 bool Form1::AccepteEtatDuFichier(const CibleEnregistrement& cible, bool& bIntact)
 {
-    const ContenuDocument contenu{doc.tOctets.Donnees(), doc.Taille(), &doc.dicModifs};
+    const ContenuDocument contenu{doc.tOctets.Donnees(), doc.Taille(), doc.FichierIncertain() ? nullptr : &doc.dicModifs};
     const ExamenFichier examen = ExamineFichier(doc.fichierConnu, cible, contenu);
     bIntact = examen.bIntact;
     return examen.changement == Changement::Aucun
