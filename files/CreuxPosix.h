@@ -31,7 +31,9 @@ int EcritBlocCreux(int fd, const std::uint8_t* pOctets, qint64 nDebut, qint64 nF
 
 // Reserves the room of every page of the nTaille bytes at pOctets that will be written
 // where the file has a hole, and nothing else: what a full disk would refuse is found
-// before a byte changes. 0, or the error (a file system that cannot reserve: 0).
+// before a byte changes, as is a length past the process's limit. The file keeps its
+// length: killed then, it is as it was. 0, or the error (a file system that cannot
+// reserve: 0).
 int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const CarteDonnees& carte);
 
 // The length a file of nAncienne bytes has once the whole of the nTaille bytes at pOctets

@@ -73,9 +73,5 @@ ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande)
     const std::optional<IdentiteFichier> ecrite = IdentiteEcrite(fd, demande.sChemin);
     if (!ecrite)
         return EchecSysteme(errno, true);
-    ResultatEcriture resultat;
-    if (ecrite->nTaille != demande.nTaille)
-        resultat = Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
-    resultat.identite = *ecrite;
-    return resultat;
+    return ConstateLongueur(*ecrite, demande.nTaille);
 }

@@ -30,6 +30,22 @@ QString MessageEchec(const ResultatEcriture& resultat, const QString& sNom)
                                    "contenu. « Enregistrer » l'écrira en entier.");
 }
 
+ResultatEcriture ConstateLongueur(const IdentiteFichier& ecrite, qint64 nTaille)
+{
+    ResultatEcriture resultat;
+    if (ecrite.nTaille != nTaille)
+        resultat = Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
+    resultat.identite = ecrite;
+    return resultat;
+}
+
+ResultatEcriture LongueurChangeeParAutre()
+{
+    return Echec(QStringLiteral("un autre programme a changé sa longueur pendant l'enregistrement, et rien n'en a été "
+                                "coupé"),
+                 true);
+}
+
 ResultatEcriture Annulation()
 {
     ResultatEcriture resultat = Echec(QStringLiteral("enregistrement annulé"));

@@ -53,9 +53,7 @@ ResultatEcriture FixeLongueur(int fd, qint64 nPrevue, qint64 nTaille)
     if (::fstat(fd, &ecrit) != 0)
         return EchecSysteme(errno, true);
     if (ecrit.st_size != nPrevue && ecrit.st_size != nTaille)
-        return Echec(QStringLiteral("un autre programme a changé sa longueur pendant l'enregistrement, et rien n'en a "
-                                    "été coupé"),
-                     true);
+        return LongueurChangeeParAutre();
     if (ecrit.st_size != nTaille && ::ftruncate(fd, nTaille) != 0)
         return EchecSysteme(errno, true);
     return {};
