@@ -11,11 +11,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void peutEtreIncomplet();
     void dossierNonSynchronise();
     void ajoutPendantLEnregistrement();
+    void supportPerdu_data();
+    void supportPerdu();
 };
 
 namespace {
@@ -249,6 +254,76 @@ void TestApresEchec::ajoutPendantLEnregistrement()
     QCOMPARE(fenetre.plateforme.messages.tQuestions.size(), 1);
     QCOMPARE(LitTout(sCible), document);
     QVERIFY(!fenetre.form.doc.bModifie());
+}
+
+void TestApresEchec::supportPerdu_data()
+{
+    // What happens to the ext4 on a loop device while the save syncs the file: it is
+    // remounted read-only (which the system refuses while a file is open for writing),
+    // or it is shut down as a failing device would be (every call fails from then on).
+    QTest::addColumn<QString>("sCas");
+    QTest::addColumn<bool>("bSurPlace");
+    for (const char* sCas : {"remonté en lecture seule", "arrêté"}) {
+        for (const bool bSurPlace : {false, true})
+            QTest::addRow("%s, %s", sCas, bSurPlace ? "sur place" : "renommage") << QString::fromUtf8(sCas) << bSurPlace;
+    }
+}
+
+// The document counts as saved only when the file, read again once the volume is
+// mounted anew, holds it; else it counts as changed.
+void TestApresEchec::supportPerdu()
+{
+    QFETCH(QString, sCas);
+    QFETCH(bool, bSurPlace);
+    if (!EstEnfant()) {
+        if (::geteuid() != 0)
+            QSKIP("il faut être root (montage d'un ext4 sur un périphérique de boucle)");
+        QTemporaryDir dossier;
+        const QString sImage = dossier.filePath(QStringLiteral("disque.img"));
+        QFile image(sImage);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(16 * 1024 * 1024));
+        image.close();
+        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), sImage}) != 0)
+            QSKIP("pas de mkfs.ext4 ici");
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("m")));
+        const QString sMontage = dossier.filePath(QStringLiteral("m"));
+        const QString sCommande = sCas == u"arrêté"
+            ? QStringLiteral("python3 -c \"import fcntl, os, struct; fcntl.ioctl(os.open('%1', os.O_RDONLY), "
+                             "0x8004587D, struct.pack('I', 2))\"")
+                  .arg(sMontage)
+            : QStringLiteral("mount -o remount,ro '%1' 2>/dev/null").arg(sMontage);
+        RelanceDansUnEnfant(sMontage + QStringLiteral("/cible.bin"), {QStringLiteral("BYTELOUPE_PANNE_PENDANT=fsync:") + sCommande,
+                                                                       QStringLiteral("IMAGE=") + sImage});
+        return;
+    }
+    const QString sCible = CheminEnPanne();
+    const QString sMontage = QFileInfo(sCible).path();
+    const QString sImage = qEnvironmentVariable("IMAGE");
+    const auto monte = [&] {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), sImage, sMontage}) == 0;
+    };
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !monte())
+        QSKIP("pas de montage de boucle ici");
+    QVERIFY(EcritFichier(sCible, OctetsCroissants(nTaille)));
+    if (bSurPlace)
+        QCOMPARE(::link(QFile::encodeName(sCible).constData(), QFile::encodeName(sMontage + "/lien").constData()), 0);
+    ::sync();
+    FenetreDeTest fenetre;
+    QVERIFY(fenetre.Prete());
+    OuvreParLeMenu(fenetre.form, fenetre.plateforme, sCible);
+    Tape(fenetre.form, 5, "AB");
+    const QByteArray document = Octets(fenetre.form.doc.tOctets);
+    Enregistre(fenetre);
+    const QStringList tErreurs = fenetre.plateforme.messages.tErreurs;
+    QProcess::execute(QStringLiteral("umount"), {sMontage});
+    QVERIFY(monte());
+    const QByteArray relu = LitTout(sCible);
+    QProcess::execute(QStringLiteral("umount"), {sMontage});
+    qInfo("%s : %s ; relu : %s ; modifié : %d", QTest::currentDataTag(), qPrintable(tErreurs.join(u'|')),
+          relu == document ? "le document" : relu == OctetsCroissants(nTaille) ? "l'ancien contenu" : "autre chose",
+          int(fenetre.form.doc.bModifie()));
+    QVERIFY(relu == document || fenetre.form.doc.bModifie());
+    QCOMPARE(tErreurs.isEmpty(), relu == document);
 }
 
 QTEST_MAIN(TestApresEchec)

@@ -41,6 +41,9 @@ private Q_SLOTS:
     void cheminReoriente();
     void memeContenu_data();
     void memeContenu();
+    void agranditA2Gio_data();
+    void agranditA2Gio();
+    void deuxFenetres();
 
 private:
     bool MonteSecondeEntiere(QString& sPourquoi);
@@ -334,6 +337,72 @@ void TestAutreProgramme::memeContenu()
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList());
     QCOMPARE(LitTout(sFichier), document);
     QVERIFY(!fenetre->form.doc.bModifie());
+}
+
+void TestAutreProgramme::agranditA2Gio_data()
+{
+    QTest::addColumn<bool>("bSurPlace");
+    QTest::newRow("renommage") << false;
+    QTest::newRow("sur place") << true;
+}
+
+// Another program makes the file 2^31 bytes long, one more than a document can hold,
+// while it is open: the save asks, and « Oui » makes the file the document again.
+void TestAutreProgramme::agranditA2Gio()
+{
+    QFETCH(bool, bSurPlace);
+    const QString sFichier = fenetre->dossier.filePath(QStringLiteral("f.bin"));
+    QVERIFY(Ouvre(sFichier, sFichier, bSurPlace));
+    QFile fichier(sFichier);
+    QVERIFY(fichier.resize(qint64(1) << 31));
+    fenetre->plateforme.fichiers.tReponses.push_back(sFichier);
+    fenetre->plateforme.messages.tReponses.push_back(Reponse::Oui);
+    fenetre->form.mnuEnregistrer->trigger();
+    VerifieIssue(sFichier, Reponse::Oui);
+}
+
+// Two windows on one file, each with its own history: each save of one is a change by
+// another program for the other, asked about; undo in either after a save of the other
+// never passes for the file.
+void TestAutreProgramme::deuxFenetres()
+{
+    const QString sFichier = fenetre->dossier.filePath(QStringLiteral("f.bin"));
+    QVERIFY(EcritFichier(sFichier, OctetsCroissants(4096)));
+    FenetreDeTest autre;
+    QVERIFY(autre.Prete());
+    for (FenetreDeTest* f : {fenetre.get(), &autre})
+        OuvreParLeMenu(f->form, f->plateforme, sFichier);
+    const auto tape = [](FenetreDeTest& f, std::int32_t offset) {
+        f.form.MontreOffset(offset);
+        f.form.TapeCaractere(u'A');
+        f.form.TapeCaractere(u'B');
+        f.form.InterromptFrappe();
+    };
+    const auto enregistre = [&sFichier](FenetreDeTest& f, std::optional<Reponse> reponse) {
+        if (f.form.doc.sFichierEnreg.isEmpty())
+            f.plateforme.fichiers.tReponses.push_back(sFichier);
+        if (reponse)
+            f.plateforme.messages.tReponses.push_back(*reponse);
+        f.plateforme.messages.tQuestions.clear();
+        f.form.mnuEnregistrer->trigger();
+        return f.plateforme.messages.tQuestions.size();
+    };
+    tape(*fenetre, 1);
+    QCOMPARE(enregistre(*fenetre, std::nullopt), 0);
+    tape(autre, 2);
+    QCOMPARE(enregistre(autre, Reponse::Oui), 1);
+    QCOMPARE(LitTout(sFichier), Octets(autre.form.doc.tOctets));
+    // The first window undoes its edit: byte 1 differs from what it saved, and the file
+    // holds the second window's bytes, so its save asks again.
+    fenetre->form.Annule();
+    QVERIFY(fenetre->form.doc.bModifie());
+    QCOMPARE(enregistre(*fenetre, Reponse::Oui), 1);
+    QCOMPARE(LitTout(sFichier), OctetsCroissants(4096));
+    autre.form.Annule();
+    QVERIFY(autre.form.doc.bModifie());
+    QCOMPARE(enregistre(autre, Reponse::Non), 1);
+    QCOMPARE(LitTout(sFichier), OctetsCroissants(4096));
+    QVERIFY(autre.form.doc.bModifie());
 }
 
 QTEST_MAIN(TestAutreProgramme)
