@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "app/ValeursHexa.h"
-#include "edit/Form2.h"
 #include "edit/Historique.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -8,13 +7,12 @@
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/GestesEcrits.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 // Typing, pasting, undoing and redoing through the real window on a real file, with
 // the red marks, the unsaved-changes flag and the file on disk after each session.
@@ -36,7 +34,6 @@ private Q_SLOTS:
 
 private:
     void Ouvre(int nTaille);
-    void Joue(const QString& sGeste);
     // The bytes that differ from the file as opened, "offset=HH" in offset order.
     QString Differences() const;
     QString Rouges() const;
@@ -44,69 +41,28 @@ private:
     FenetreDeTest* fenetre = nullptr;
     QString sChemin;
     QByteArray origine;
-    PiloteForm2 pilote;
+    std::optional<GestesEcrits> joueur;
 };
 
 void TestHistorique::init()
 {
     fenetre = new FenetreDeTest;
     QVERIFY(fenetre->Prete());
+    sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
+    joueur.emplace(*fenetre, sChemin);
 }
 
 void TestHistorique::cleanup()
 {
+    joueur.reset();
     delete fenetre;
 }
 
 void TestHistorique::Ouvre(int nTaille)
 {
-    sChemin = fenetre->dossier.filePath(QStringLiteral("f.bin"));
     origine = OctetsCroissants(nTaille);
     QVERIFY(EcritFichier(sChemin, origine));
     OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
-}
-
-// "clic r c", "tape CHIFFRES" (keys on the grid), "dialogue HH" (the new-value dialog on
-// the current cell), "colle TEXTE" (Ctrl+V of that text), "z" (Ctrl+Z), "y" (Ctrl+Y),
-// "Z" (Ctrl+Shift+Z), "enreg" (saved over the file), "page k" (chosen from the list),
-// "echap", "droite".
-void TestHistorique::Joue(const QString& sGeste)
-{
-    Form1& form = fenetre->form;
-    Grille* grd = form.grd;
-    const QString sNom = sGeste.section(u' ', 0, 0);
-    const QString sReste = sGeste.section(u' ', 1);
-    if (sNom == u"clic") {
-        CliqueCellule(grd, sReste.section(u' ', 0, 0).toInt(), sReste.section(u' ', 1, 1).toInt());
-    } else if (sNom == u"tape") {
-        QTest::keyClicks(grd, sReste);
-    } else if (sNom == u"dialogue") {
-        pilote.Arme([sReste](Form2& d) { d.cboHex->setText(sReste); });
-        form.mnuModifier->trigger();
-        // The desktop gives the window back its keys once the dialog has gone.
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    } else if (sNom == u"colle") {
-        QGuiApplication::clipboard()->setText(sReste);
-        QTest::keyClick(grd, Qt::Key_V, Qt::ControlModifier);
-    } else if (sNom == u"z") {
-        QTest::keyClick(grd, Qt::Key_Z, Qt::ControlModifier);
-    } else if (sNom == u"y") {
-        QTest::keyClick(grd, Qt::Key_Y, Qt::ControlModifier);
-    } else if (sNom == u"Z") {
-        QTest::keyClick(grd, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    } else if (sNom == u"enreg") {
-        fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
-        form.mnuEnregistrer->trigger();
-    } else if (sNom == u"page") {
-        form.cbo->setListIndex(sReste.toInt());
-    } else if (sNom == u"echap") {
-        QTest::keyClick(grd, Qt::Key_Escape);
-    } else if (sNom == u"droite") {
-        QTest::keyClick(grd, Qt::Key_Right);
-    } else {
-        QFAIL(qPrintable(sGeste));
-    }
 }
 
 QString TestHistorique::Differences() const
@@ -185,7 +141,7 @@ void TestHistorique::sessions()
     Ouvre(1000);
     Form1& form = fenetre->form;
     for (const QString& sGeste : sGestes.split(u';'))
-        Joue(sGeste);
+        joueur->Joue(sGeste);
     QCOMPARE(Differences(), sDifferences);
     QCOMPARE(Rouges(), sRouges);
     QCOMPARE(form.doc.bModifie(), !sRouges.isEmpty());
@@ -230,7 +186,7 @@ void TestHistorique::frappe_demiOctetAbandonne()
     Form1& form = fenetre->form;
     const QStringList tGestes = sGestes.split(u';');
     for (const QString& sGeste : tGestes) {
-        Joue(sGeste);
+        joueur->Joue(sGeste);
         // Half typed, the cell shows the digit and its marker; Text keeps the byte.
         if (sGeste == u"tape 4") {
             const QModelIndex i = form.grd->currentIndex();
@@ -245,7 +201,7 @@ void TestHistorique::frappe_demiOctetAbandonne()
     QVERIFY(!form.doc.bModifie());
     // The next digit starts a byte anew.
     if (nCourant >= 0) {
-        Joue(QStringLiteral("tape 7"));
+        joueur->Joue(QStringLiteral("tape 7"));
         QCOMPARE(form.grd->currentIndex().data().toString(), QStringLiteral("7_"));
     }
 }
@@ -284,13 +240,13 @@ void TestHistorique::collage_refuse()
     QFETCH(QString, sMessage);
     Ouvre(100);
     CliqueCellule(fenetre->form.grd, nLigne, nColonne);
-    Joue(QStringLiteral("colle ") + sTexte);
+    joueur->Joue(QStringLiteral("colle ") + sTexte);
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList{sMessage});
     QCOMPARE(Differences(), QString());
     QCOMPARE(fenetre->form.historique->Etapes(), 0);
     // Exactly as many as fit are written.
     if (nLigne == 7) {
-        Joue(QStringLiteral("colle 01 02"));
+        joueur->Joue(QStringLiteral("colle 01 02"));
         QCOMPARE(Differences(), QStringLiteral("62=01 63=02"));
     }
 }
@@ -298,18 +254,18 @@ void TestHistorique::collage_refuse()
 void TestHistorique::ouvrirUnAutreFichier_videLHistorique()
 {
     Ouvre(100);
-    Joue(QStringLiteral("clic 1 1"));
-    Joue(QStringLiteral("tape 41"));
-    Joue(QStringLiteral("enreg"));
-    Joue(QStringLiteral("tape 42"));
+    joueur->Joue(QStringLiteral("clic 1 1"));
+    joueur->Joue(QStringLiteral("tape 41"));
+    joueur->Joue(QStringLiteral("enreg"));
+    joueur->Joue(QStringLiteral("tape 42"));
     QVERIFY(fenetre->form.historique->PeutAnnuler());
     fenetre->plateforme.messages.tReponses.push_back(Reponse::Non);
     Ouvre(50);
     QCOMPARE(fenetre->form.historique->Etapes(), 0);
-    Joue(QStringLiteral("z"));
+    joueur->Joue(QStringLiteral("z"));
     QCOMPARE(Differences(), QString());
     QVERIFY(!fenetre->form.doc.bModifie());
 }
 
 QTEST_MAIN(TestHistorique)
-#include "test_historique.moc"
+#include "test_historique_fenetre.moc"

@@ -175,4 +175,4 @@ void TestMenuGrille::menusDeLaFenetre_inchanges()
 }
 
 QTEST_MAIN(TestMenuGrille)
-#include "test_menugrille.moc"
+#include "test_menugrille_fenetre.moc"

@@ -406,4 +406,4 @@ void TestAutreProgramme::deuxFenetres()
 }
 
 QTEST_MAIN(TestAutreProgramme)
-#include "test_autreprogramme.moc"
+#include "test_autreprogramme_fenetre.moc"
