@@ -327,4 +327,4 @@ void TestApresEchec::supportPerdu()
 }
 
 QTEST_MAIN(TestApresEchec)
-#include "test_apresechec.moc"
+#include "test_apresechec_fenetre.moc"
