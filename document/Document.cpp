@@ -69,6 +69,7 @@ void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu)
 {
     octets = std::move(tNouveaux);
     modifs.clear();
+    bFichierIncertain = false;
     bOuvert = true;
     sTitre = sTitreLu;
     Q_EMIT Recharge();
@@ -77,5 +78,6 @@ void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu)
 void Document::MarqueEnregistre()
 {
     modifs.clear();
+    bFichierIncertain = false;
     Q_EMIT Enregistre();
 }

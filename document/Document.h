@@ -23,6 +23,7 @@ class Document : public QObject
     TableauOctets octets;
     std::unordered_set<std::int32_t> modifs;
     bool bOuvert = false;
+    bool bFichierIncertain = false;
 
 public:
     // How a byte shows: Modifie while an edit since the last open or save changed it and
@@ -34,7 +35,8 @@ public:
     const TableauOctets& tOctets = octets;
     // The offsets marked Modifie.
     const std::unordered_set<std::int32_t>& dicModifs = modifs;
-    bool bModifie() const { return !modifs.empty(); }
+    // Changed: a byte marked, or the file not known to hold any state of the document.
+    bool bModifie() const { return !modifs.empty() || bFichierIncertain; }
     std::int32_t Taille() const { return octets.Taille(); }
     // A file is open: true from the first open on, an empty file included.
     bool EstOuvert() const { return bOuvert; }
@@ -67,6 +69,11 @@ public:
     // A save of the document: no byte marked. Emits Enregistre, even with none marked,
     // as the saved state is where the marks start from again.
     void MarqueEnregistre();
+    // A save that may have left the file incomplete, or written it without the system
+    // confirming it: the marks no longer tell how the file differs, and every state,
+    // undone or redone, counts as changed until a save succeeds (or another open).
+    void MarqueFichierIncertain() { bFichierIncertain = true; }
+    bool FichierIncertain() const { return bFichierIncertain; }
 
     QString sTitre;
 

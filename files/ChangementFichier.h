@@ -22,7 +22,7 @@ std::optional<Emplacement> EmplacementDe(const QString& sChemin);
 // The file that the document last read or saved, as it was then.
 struct FichierConnu
 {
-    QString sChemin; // as the user chose it, for nothing but display
+    QString sChemin; // as the user chose it: the path a later save compares with
     IdentiteFichier identite;
     std::optional<Emplacement> emplacement;
     bool bEnregistre = false; // saved by the document, rather than read

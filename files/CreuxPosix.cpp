@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +82,11 @@ int EcritBlocCreux(int fd, const std::uint8_t* pOctets, qint64 nDebut, qint64 nF
 
 int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const CarteDonnees& carte)
 {
+    // The room is taken without lengthening the file, which the process's limit on the
+    // length of files does not see: a write past it would fail half-way.
+    rlimit limite;
+    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY && rlim_t(nTaille) > limite.rlim_cur)
+        return EFBIG;
     qint64 nDebutSuite = -1; // the start of the run of pages to reserve, if one is open
     for (qint64 o = 0;; o += nTaillePage) {
         const qint64 n = std::clamp<qint64>(nTaille - o, 0, nTaillePage);
@@ -88,13 +94,37 @@ int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const Cart
         if (bAReserver && nDebutSuite < 0)
             nDebutSuite = o;
         if (!bAReserver && nDebutSuite >= 0) {
-            if (::fallocate(fd, 0, nDebutSuite, std::min(o, nTaille) - nDebutSuite) != 0)
+            if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, nDebutSuite, std::min(o, nTaille) - nDebutSuite) != 0)
                 return errno == EOPNOTSUPP ? 0 : errno;
             nDebutSuite = -1;
         }
         if (n == 0)
             return 0;
     }
+}
+
+qint64 LongueurApresEcriture(const std::uint8_t* pOctets, qint64 nTaille, qint64 nAncienne, const CarteDonnees& carte)
+{
+    qint64 o = nTaille - 1 - (nTaille - 1) % nTaillePage; // the last page
+    while (o >= 0 && Sautee(pOctets, o, std::min(nTaillePage, nTaille - o), carte))
+        o -= nTaillePage;
+    return std::max(nAncienne, std::min(o + nTaillePage, nTaille));
+}
+
+int ReserveSuites(int fd, const std::vector<Suite>& tSuites, qint64 nTaille)
+{
+    for (const Suite& suite : tSuites) {
+        const qint64 nDebut = suite.nDebut - suite.nDebut % nTaillePage;
+        const qint64 nFin = std::min(nTaille, suite.nDebut + suite.nLongueur + nTaillePage - 1
+                                                  - (suite.nDebut + suite.nLongueur - 1) % nTaillePage);
+        // SEEK_HOLE finds the first hole from nDebut on (the end of the file when none).
+        const off_t nTrou = ::lseek(fd, nDebut, SEEK_HOLE);
+        if (nTrou < 0 || nTrou >= nFin)
+            continue;
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, nDebut, nFin - nDebut) != 0)
+            return errno == EOPNOTSUPP ? 0 : errno;
+    }
+    return 0;
 }
 
 int EcritCreux(int fd, const std::uint8_t* pOctets, qint64 nTaille, const SuiviEcriture& suivi)

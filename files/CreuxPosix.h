@@ -31,8 +31,19 @@ int EcritBlocCreux(int fd, const std::uint8_t* pOctets, qint64 nDebut, qint64 nF
 
 // Reserves the room of every page of the nTaille bytes at pOctets that will be written
 // where the file has a hole, and nothing else: what a full disk would refuse is found
-// before a byte changes. 0, or the error (a file system that cannot reserve: 0).
+// before a byte changes, as is a length past the process's limit. The file keeps its
+// length: killed then, it is as it was. 0, or the error (a file system that cannot
+// reserve: 0).
 int ReserveTrous(int fd, const std::uint8_t* pOctets, qint64 nTaille, const CarteDonnees& carte);
+
+// The length a file of nAncienne bytes has once the whole of the nTaille bytes at pOctets
+// is written over it with its holes kept, the pages skipped at the end not counted and
+// before any change of length: what no other program changed, it is.
+qint64 LongueurApresEcriture(const std::uint8_t* pOctets, qint64 nTaille, qint64 nAncienne, const CarteDonnees& carte);
+
+// Reserves the room of every page that the runs (within the file's nTaille bytes) will
+// be written into where the file has a hole, as ReserveTrous does for a whole write.
+int ReserveSuites(int fd, const std::vector<Suite>& tSuites, qint64 nTaille);
 
 // Writes nTaille bytes from pOctets to a new, empty file, leaving a hole wherever an
 // aligned page holds only zeros, then sets the length. Reports after each block of

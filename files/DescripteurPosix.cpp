@@ -73,9 +73,5 @@ ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande)
     const std::optional<IdentiteFichier> ecrite = IdentiteEcrite(fd, demande.sChemin);
     if (!ecrite)
         return EchecSysteme(errno, true);
-    if (ecrite->nTaille != demande.nTaille)
-        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
-    ResultatEcriture resultat;
-    resultat.identite = *ecrite;
-    return resultat;
+    return ConstateLongueur(*ecrite, demande.nTaille);
 }

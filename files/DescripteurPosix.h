@@ -43,7 +43,7 @@ bool MemeFichier(const struct stat& a, const struct stat& b);
 // The end of every save: the file written, as its descriptor fd describes it after the
 // last write, must have the document's length; the result then carries its identity.
 // Anything else (another program cut or lengthened it meanwhile) is a failure that may
-// have left the file incomplete.
+// have left the file incomplete, which carries the identity too.
 ResultatEcriture ConstateEcrit(int fd, const DemandeEcriture& demande);
 
 ResultatEcriture EchecSysteme(int nErreur, bool bPeutEtreIncomplet = false);

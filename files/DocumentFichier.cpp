@@ -26,3 +26,9 @@ void DocumentFichier::MarqueEnregistre(std::optional<FichierConnu> connu)
     fichierConnu = std::move(connu);
     Document::MarqueEnregistre();
 }
+
+void DocumentFichier::MarqueFichierIncertain(std::optional<FichierConnu> connu)
+{
+    fichierConnu = std::move(connu);
+    Document::MarqueFichierIncertain();
+}

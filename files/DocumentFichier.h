@@ -11,8 +11,8 @@
 // sFichierEnreg: the path the next save writes, empty until one is chosen after an open.
 // sExtension: the save dialog's pattern from the title. fichierConnu: the file that the
 // document last read or saved, so that a save to the same path first checks that no
-// other program changed it since; nothing when unknown, or after a save that may have
-// left the file incomplete.
+// other program changed it since (after a save that may have left it incomplete, as that
+// save left it); nothing when unknown.
 class DocumentFichier : public Document
 {
     Q_OBJECT
@@ -25,6 +25,8 @@ public:
     void Charge(TableauOctets tNouveaux, const QString& sTitre, std::optional<FichierConnu> connu);
     // A save of the document as the file now known.
     void MarqueEnregistre(std::optional<FichierConnu> connu);
+    // A save that may have left the file incomplete or unconfirmed, known as it left it.
+    void MarqueFichierIncertain(std::optional<FichierConnu> connu);
 
     QString sFichierEnreg;
     QString sExtension;

@@ -10,6 +10,42 @@ ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet)
     return resultat;
 }
 
+ResultatEcriture NonConfirme(const QString& sRaison, const IdentiteFichier& identite)
+{
+    ResultatEcriture resultat = Echec(sRaison);
+    resultat.bNonConfirme = true;
+    resultat.identite = identite;
+    return resultat;
+}
+
+QString MessageEchec(const ResultatEcriture& resultat, const QString& sNom)
+{
+    if (resultat.bNonConfirme)
+        return QStringLiteral("« %1 » contient le document, mais le système n'a pas confirmé qu'il est écrit sur le "
+                              "disque : %2. Enregistrez de nouveau pour en être sûr.").arg(sNom, resultat.sRaison);
+    const QString sEchec = QStringLiteral("Impossible d'enregistrer « %1 » : %2.").arg(sNom, resultat.sRaison);
+    if (!resultat.bPeutEtreIncomplet)
+        return sEchec;
+    return sEchec + QStringLiteral(" Le fichier est peut-être incomplet : il peut mêler le document et son ancien "
+                                   "contenu. « Enregistrer » l'écrira en entier.");
+}
+
+ResultatEcriture ConstateLongueur(const IdentiteFichier& ecrite, qint64 nTaille)
+{
+    ResultatEcriture resultat;
+    if (ecrite.nTaille != nTaille)
+        resultat = Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
+    resultat.identite = ecrite;
+    return resultat;
+}
+
+ResultatEcriture LongueurChangeeParAutre()
+{
+    return Echec(QStringLiteral("un autre programme a changé sa longueur pendant l'enregistrement, et rien n'en a été "
+                                "coupé"),
+                 true);
+}
+
 ResultatEcriture Annulation()
 {
     ResultatEcriture resultat = Echec(QStringLiteral("enregistrement annulé"));

@@ -12,6 +12,16 @@
 constexpr qint64 nTailleBlocEcriture = 4 * 1024 * 1024;
 
 ResultatEcriture Echec(const QString& sRaison, bool bPeutEtreIncomplet = false);
+// The file holds the document, as identite describes it, but the system did not
+// confirm that it is on disk.
+ResultatEcriture NonConfirme(const QString& sRaison, const IdentiteFichier& identite);
+// The end of every save, once the file written is known as ecrite: it must have the
+// document's length (nTaille). Else another program cut or lengthened it meanwhile: a
+// failure that may have left the file incomplete. The result carries the identity.
+ResultatEcriture ConstateLongueur(const IdentiteFichier& ecrite, qint64 nTaille);
+// Another program changed the file's length during a whole save in place, which then
+// cut nothing: the file holds the document followed by whatever was past it.
+ResultatEcriture LongueurChangeeParAutre();
 // The user cancelled: the file is as it was.
 ResultatEcriture Annulation();
 

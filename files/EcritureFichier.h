@@ -56,6 +56,9 @@ struct ResultatEcriture
     // The failure came after bytes of the existing file were overwritten: the file on
     // disk may hold part of the new content and part of the old.
     bool bPeutEtreIncomplet = false;
+    // The failure came once the file held the document (after the rename): only the
+    // system's confirmation that it is on disk is missing.
+    bool bNonConfirme = false;
     // The user cancelled: the file is as it was, there is nothing to tell.
     bool bAnnule = false;
     // Not Aucun when the last look found the file changed since the save was decided:
@@ -63,8 +66,9 @@ struct ResultatEcriture
     Changement changement = Changement::Aucun;
     // How the file was written, and why.
     Decision decision;
-    // On success, the file written as its own descriptor describes it after the last
-    // write, for the next save to compare with.
+    // The file written as its own descriptor describes it after the last write, for the
+    // next save to compare with: on success, and after a failure that may have left it
+    // incomplete or unconfirmed (all zeros when the system could not tell).
     IdentiteFichier identite;
 
     bool Reussi() const { return sRaison.isEmpty(); }
@@ -78,3 +82,7 @@ struct ResultatEcriture
 // written has the document's length. A file without any write bit, a folder, a
 // pipe or a device is refused, even for an administrator.
 ResultatEcriture EcritFichier(const DemandeEcriture& demande);
+
+// What the user is told of a failed save of the file named sNom: why, and what the file
+// may hold now.
+QString MessageEchec(const ResultatEcriture& resultat, const QString& sNom);

@@ -63,9 +63,45 @@ void ExamineDossier(int fdFichier, const struct stat& etat, Dossier& dossier, Fa
         && MemeFichier(etatNom, etat);
 }
 
+// An overlay copies a file of its lower layer up at its first open for writing, which
+// moves the file's change time alone (avant: just before the open, apres: just after):
+// a change of the save's own. The file the save decided on (the request's vue) and the
+// one the document read take that time, so that neither the last look nor the choice
+// of writing only the changed bytes counts it as another program's.
+void PrendChangementPropre(const struct stat& avant, const struct stat& apres, DemandeEcriture& demande,
+                           IdentiteFichier& lue)
+{
+    const IdentiteFichier identiteAvant = IdentiteDe(avant);
+    const qint64 nChangement = IdentiteDe(apres).nChangement;
+    if (!SeuleLaDateDeChangementDiffere(identiteAvant, IdentiteDe(apres)))
+        return;
+    if (demande.vue && CompareFichiers(*demande.vue, identiteAvant) == Changement::Aucun)
+        demande.vue->nChangement = nChangement;
+    if (demande.pIdentiteLue && CompareFichiers(*demande.pIdentiteLue, identiteAvant) == Changement::Aucun) {
+        lue = *demande.pIdentiteLue;
+        lue.nChangement = nChangement;
+        demande.pIdentiteLue = &lue;
+    }
+}
+
+// The file written in place, then closed; what it is then, also when it may be
+// incomplete, for the next save.
+ResultatEcriture EcritEnPlace(Descripteur& fichier, const struct stat& etat, const DemandeEcriture& demande,
+                              const Decision& decision)
+{
+    ResultatEcriture resultat = EcritSurPlace(fichier.fd, etat, demande, decision.maniere);
+    const std::optional<IdentiteFichier> laissee = IdentiteEcrite(fichier.fd, demande.sChemin);
+    if (const int nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
+        resultat = EchecSysteme(nErreur, true);
+    if (laissee && resultat.bPeutEtreIncomplet)
+        resultat.identite = *laissee;
+    resultat.decision = decision;
+    return resultat;
+}
+
 // The file is opened for writing by its path, the system following any link, and
 // must still be the one looked at.
-ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& etat, const DemandeEcriture& demande)
+ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& etat, const DemandeEcriture& decidee)
 {
     Descripteur fichier(::open(sChemin.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat ouvert;
@@ -73,6 +109,9 @@ ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& eta
         return EchecSysteme(errno);
     if (!MemeFichier(ouvert, etat) || ouvert.st_nlink == 0)
         return Echec(QStringLiteral("le fichier a été remplacé pendant l'enregistrement"));
+    DemandeEcriture demande = decidee;
+    IdentiteFichier lue;
+    PrendChangementPropre(etat, ouvert, demande, lue);
     FaitsEcriture faits;
     faits.nLiens = ouvert.st_nlink;
     NoteLecture(IdentiteDe(ouvert), demande, faits);
@@ -85,12 +124,7 @@ ResultatEcriture EcritExistant(const QByteArray& sChemin, const struct stat& eta
             return *r;
         }
     }
-    const Decision decision = DecideEcriture(faits);
-    ResultatEcriture resultat = EcritSurPlace(fichier.fd, ouvert, demande, decision.maniere);
-    if (const int nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
-        return EchecSysteme(nErreur, true);
-    resultat.decision = decision;
-    return resultat;
+    return EcritEnPlace(fichier, ouvert, demande, DecideEcriture(faits));
 }
 
 // No file yet: one is made under the name, unless the name is a link leading nowhere,

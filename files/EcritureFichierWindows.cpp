@@ -80,8 +80,13 @@ ResultatEcriture EcritExistant(const std::wstring& sChemin, const IdentiteFichie
     }
     const Decision decision = DecideEcriture(faits);
     ResultatEcriture resultat = EcritSurPlace(fichier.h, ouvert, demande, decision.maniere);
+    // What the file is now, for the next save, also when it may be incomplete.
+    IdentiteFichier laissee;
+    const bool bLaissee = IdentiteEcrite(fichier.h, CheminWindows(demande.sChemin), laissee);
     if (const DWORD nErreur = fichier.Ferme(); nErreur != 0 && resultat.Reussi())
-        return EchecWindows(nErreur, true);
+        resultat = EchecWindows(nErreur, true);
+    if (bLaissee && resultat.bPeutEtreIncomplet)
+        resultat.identite = laissee;
     resultat.decision = decision;
     return resultat;
 }

@@ -1,9 +1,10 @@
 #include "files/Enregistrement.h"
 
 #include "files/DocumentFichier.h"
+
 #include "files/EcritureFichier.h"
+#include "files/ExamenFichier.h"
 #include "files/NomRepresentable.h"
-#include "files/VerificationContenu.h"
 #include "platform/DialogueFichier.h"
 #include "platform/Progression.h"
 
@@ -25,6 +26,20 @@ void MontreEchec(BoiteMessage& messages, QWidget* parent, const QString& sChemin
                           QStringLiteral("Impossible d'enregistrer « %1 » : %2.")
                               .arg(QFileInfo(sChemin).fileName(), sRaison),
                           QStringLiteral("Byteloupe"));
+}
+
+// What the document knows of its file after a failed save. A file left whole is still
+// the one known; one that may be incomplete is known only by what the save left, and no
+// state of the document matches it; one that holds the document unconfirmed is saved,
+// but not for sure.
+void SuitEchec(DocumentFichier& doc, const ResultatEcriture& resultat)
+{
+    if (!resultat.bPeutEtreIncomplet && !resultat.bNonConfirme)
+        return;
+    const FichierConnu laisse = ConnaitFichier(doc.sFichierEnreg, resultat.identite, true);
+    if (resultat.bNonConfirme)
+        doc.MarqueEnregistre(laisse);
+    doc.MarqueFichierIncertain(laisse);
 }
 
 // Whether the user lets the save replace a file that changed (Non, the default, keeps it).
@@ -49,7 +64,8 @@ void Enregistrement::Enregistre()
 {
     if (!doc.bModifie())
         return;
-    if (doc.sFichierEnreg.isEmpty()) {
+    const bool bChoisi = doc.sFichierEnreg.isEmpty();
+    if (bChoisi) {
         const QString sChoisi = DemandeChemin(cdg, doc.sExtension);
         // A path that would name another file is not kept, so the next save asks again.
         if (!NomRepresentable(sChoisi)) {
@@ -60,51 +76,40 @@ void Enregistrement::Enregistre()
     }
     if (doc.sFichierEnreg.isEmpty())
         return;
-    std::optional<IdentiteFichier> vue = IdentiteActuelle(doc.sFichierEnreg);
+    const CibleEnregistrement cible{doc.sFichierEnreg, IdentiteActuelle(doc.sFichierEnreg), bChoisi};
     bool bIntact = false;
-    if (!AccepteEtatDuFichier(vue, bIntact))
+    if (!AccepteEtatDuFichier(cible, bIntact))
         return;
-    ResultatEcriture resultat = EcritDocument(bIntact, vue);
+    ResultatEcriture resultat = EcritDocument(bIntact, cible.vue);
     // The last look found the file changed after the question: the same question, and
     // a whole write of what the path leads to then.
     while (resultat.changement != Changement::Aucun) {
         if (!AccepteRemplacement(plateforme.messages, fenetre, resultat.changement, doc.sFichierEnreg,
                                  doc.fichierConnu && doc.fichierConnu->bEnregistre))
             return;
-        vue = IdentiteActuelle(doc.sFichierEnreg);
-        resultat = EcritDocument(false, vue);
+        resultat = EcritDocument(false, IdentiteActuelle(doc.sFichierEnreg));
     }
     if (!resultat.Reussi()) {
-        // Once bytes were overwritten the file on disk is no longer the one known: the
-        // next save writes it whole, without asking.
-        if (resultat.bPeutEtreIncomplet)
-            doc.fichierConnu.reset();
+        SuitEchec(doc, resultat);
         // A save the user cancelled has left the old file whole: nothing to report.
         if (!resultat.bAnnule)
-            MontreEchec(plateforme.messages, fenetre, doc.sFichierEnreg,
-                        resultat.bPeutEtreIncomplet ? resultat.sRaison + QStringLiteral(". Le fichier est peut-être incomplet")
-                                                    : resultat.sRaison);
+            plateforme.messages.MontreErreur(fenetre, MessageEchec(resultat, QFileInfo(doc.sFichierEnreg).fileName()),
+                                             QStringLiteral("Byteloupe"));
         return;
     }
     // The view follows the document (view/VuePage.h).
     doc.MarqueEnregistre(ConnaitFichier(doc.sFichierEnreg, resultat.identite, true));
 }
 
-// Only the file that the document read or saved is compared, whatever the path's
-// spelling: another existing file was confirmed in the save dialog. An unsure identity
-// is settled by the content. bIntact says that the file is that one, unchanged.
-bool Enregistrement::AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact)
+// Asks before replacing a file that changed since the document read or saved it (see
+// ExamineFichier). bIntact says that the file is that one, unchanged.
+bool Enregistrement::AccepteEtatDuFichier(const CibleEnregistrement& cible, bool& bIntact)
 {
-    std::optional<FichierConnu>& fichierConnu = doc.fichierConnu;
-    const QString& sFichierEnreg = doc.sFichierEnreg;
-    if (!fichierConnu || !DesigneLeFichierConnu(*fichierConnu, sFichierEnreg, vue))
-        return true;
-    Changement changement = CompareIdentite(fichierConnu->identite, vue);
-    if (changement == Changement::Aucun && fichierConnu->identite.bIncertaine)
-        changement = VerifieContenu(sFichierEnreg, fichierConnu->identite, doc.tOctets.Donnees(), doc.Taille(), doc.dicModifs);
-    bIntact = changement == Changement::Aucun;
-    return bIntact
-        || AccepteRemplacement(plateforme.messages, fenetre, changement, sFichierEnreg, fichierConnu->bEnregistre);
+    const ContenuDocument contenu{doc.tOctets.Donnees(), doc.Taille(), doc.FichierIncertain() ? nullptr : &doc.dicModifs};
+    const ExamenFichier examen = ExamineFichier(doc.fichierConnu, cible, contenu);
+    bIntact = examen.bIntact;
+    return examen.changement == Changement::Aucun
+        || AccepteRemplacement(plateforme.messages, fenetre, examen.changement, cible.sChemin, doc.fichierConnu->bEnregistre);
 }
 
 // The file unchanged since it was read or saved, only the changed bytes need writing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/EcritureFichier.h"
+#include "files/ExamenFichier.h"
 #include "platform/Plateforme.h"
 
 #include <optional>
@@ -25,8 +26,7 @@ public:
 private:
     // Steps of a save: the file at sFichierEnreg as it is now against the known one,
     // with the user's leave to replace it when it changed; whether the save goes on.
-    // vue is what the path leads to as the save begins.
-    bool AccepteEtatDuFichier(const std::optional<IdentiteFichier>& vue, bool& bIntact);
+    bool AccepteEtatDuFichier(const CibleEnregistrement& cible, bool& bIntact);
     ResultatEcriture EcritDocument(bool bIntact, const std::optional<IdentiteFichier>& vue);
 
     DocumentFichier& doc;

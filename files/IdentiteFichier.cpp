@@ -23,6 +23,13 @@ Changement CompareFichiers(const IdentiteFichier& connue, const IdentiteFichier&
     return CompareIdentite(connue, sansLien);
 }
 
+bool SeuleLaDateDeChangementDiffere(const IdentiteFichier& connue, const IdentiteFichier& actuelle)
+{
+    IdentiteFichier memeChangement = actuelle;
+    memeChangement.nChangement = connue.nChangement;
+    return actuelle.nChangement != connue.nChangement && CompareIdentite(connue, memeChangement) == Changement::Aucun;
+}
+
 void NoteIncertitude(IdentiteFichier& identite)
 {
     const qint64 nMaintenant =

@@ -42,6 +42,11 @@ Changement CompareIdentite(const IdentiteFichier& connue, const std::optional<Id
 // The same comparison for two open files, however links led to them.
 Changement CompareFichiers(const IdentiteFichier& connue, const IdentiteFichier& ouvert);
 
+// The same file, of the same length and time of last write: only its change time moved
+// (its bits or names changed, an overlay copied it up, or it was rewritten and its time
+// of last write put back). Only its content can tell which.
+bool SeuleLaDateDeChangementDiffere(const IdentiteFichier& connue, const IdentiteFichier& actuelle);
+
 // The same file (changed or not): neither replaced nor gone.
 inline bool EstLeMemeFichier(Changement changement)
 {

@@ -3,6 +3,7 @@
 #include "files/ConservationPosix.h"
 #include "files/CreuxPosix.h"
 #include "files/DescripteurPosix.h"
+#include "files/RaisonSysteme.h"
 #include "files/TemporairePosix.h"
 
 #include <cerrno>
@@ -16,11 +17,11 @@ bool EstRefus(int nErreur)
     return nErreur == EACCES || nErreur == EPERM;
 }
 
-// Makes the new name itself survive a crash. A file system that cannot sync a folder
-// answers EINVAL; there is nothing more to do on it.
-ResultatEcriture SynchroniseDossier(int dossier)
+// Makes the new name itself survive a crash: 0 or the error. A file system that cannot
+// sync a folder answers EINVAL; there is nothing more to do on it.
+int SynchroniseDossier(int dossier)
 {
-    return ::fsync(dossier) == 0 || errno == EINVAL ? ResultatEcriture() : EchecSysteme(errno);
+    return ::fsync(dossier) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 } // namespace
@@ -35,7 +36,8 @@ std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray
     faits.bCreationPermise = !(ancien && EstRefus(nCree));
     if (ancien && nCree == 0)
         DonneCeQuiEstGarde(nouveau.fichier.fd, ancien->fd, ancien->etat, faits);
-    if (DecideEcriture(faits).maniere == Maniere::SurPlace)
+    // In place either way, whole or only the changed bytes.
+    if (DecideEcriture(faits).maniere != Maniere::Renommage)
         return std::nullopt;
     if (nCree != 0)
         return EchecSysteme(nCree);
@@ -53,12 +55,12 @@ std::optional<ResultatEcriture> RemplaceParNouveau(int dossier, const QByteArray
         return std::nullopt;
     if (nNomme != 0)
         return EchecSysteme(nNomme);
+    // Renamed: the file holds the document, whatever fails from here.
     ResultatEcriture resultat = ConstateEcrit(fd, demande);
-    if (const int nErreur = nouveau.fichier.Ferme(); nErreur != 0 && resultat.Reussi())
-        return EchecSysteme(nErreur);
-    if (!resultat.Reussi())
-        return resultat;
-    if (ResultatEcriture r = SynchroniseDossier(dossier); !r.Reussi())
-        return r;
+    int nErreur = nouveau.fichier.Ferme();
+    if (nErreur == 0)
+        nErreur = SynchroniseDossier(dossier);
+    if (nErreur != 0 && resultat.Reussi())
+        return NonConfirme(RaisonSysteme(nErreur), resultat.identite);
     return resultat;
 }

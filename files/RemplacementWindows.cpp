@@ -102,16 +102,14 @@ DWORD EcritContenu(HANDLE h, const DemandeEcriture& demande)
 }
 
 // The end of a replacement: the new file, closed by then, opened again by its name for
-// its identity and length.
+// its identity and length. It holds the document: what fails here leaves it so.
 ResultatEcriture ConstateRemplace(const std::wstring& sCible, const DemandeEcriture& demande)
 {
-    ResultatEcriture resultat;
+    IdentiteFichier ecrite;
     const Poignee ecrit(OuvrePourAttributs(sCible));
-    if (!ecrit.Valide() || !IdentiteEcrite(ecrit.h, CheminWindows(demande.sChemin), resultat.identite))
-        return EchecWindows(GetLastError(), true);
-    if (resultat.identite.nTaille != demande.nTaille)
-        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
-    return resultat;
+    if (!ecrit.Valide() || !IdentiteEcrite(ecrit.h, CheminWindows(demande.sChemin), ecrite))
+        return NonConfirme(EchecWindows(GetLastError()).sRaison, ecrite);
+    return ConstateLongueur(ecrite, demande.nTaille);
 }
 
 } // namespace

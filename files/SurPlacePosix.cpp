@@ -17,11 +17,14 @@ ResultatEcriture Synchronise(int fd)
     return ::fsync(fd) == 0 ? ResultatEcriture() : EchecSysteme(errno, true);
 }
 
-// Each run of consecutive changed offsets in one write.
-ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
+// Each run of consecutive changed offsets in one write, once the room of those that
+// fall in holes is reserved.
+ResultatEcriture EcritModifications(int fd, const struct stat& etat, const DemandeEcriture& demande)
 {
-    RetireAnnulation(demande);
     const std::vector<Suite> tSuites = SuitesModifiees(*demande.pModifs);
+    if (const int nErreur = ReserveSuites(fd, tSuites, etat.st_size))
+        return EchecSysteme(nErreur);
+    RetireAnnulation(demande);
     for (std::size_t i = 0; i < tSuites.size(); ++i) {
         const Suite& suite = tSuites[i];
         qint64 nFaits = 0;
@@ -38,6 +41,22 @@ ResultatEcriture EcritModifications(int fd, const DemandeEcriture& demande)
 ResultatEcriture RemetTaille(int fd, off_t nAncienneTaille, int nErreur)
 {
     return ::ftruncate(fd, nAncienneTaille) == 0 ? EchecSysteme(nErreur) : EchecSysteme(errno, true);
+}
+
+// The length of the document, once every byte is written: the old content past it is
+// cut, the pages of zeros skipped at its end added. The length must first be the one
+// the writes left (nPrevue): another program that wrote past it during the save, as a
+// log grows, loses nothing.
+ResultatEcriture FixeLongueur(int fd, qint64 nPrevue, qint64 nTaille)
+{
+    struct stat ecrit;
+    if (::fstat(fd, &ecrit) != 0)
+        return EchecSysteme(errno, true);
+    if (ecrit.st_size != nPrevue && ecrit.st_size != nTaille)
+        return LongueurChangeeParAutre();
+    if (ecrit.st_size != nTaille && ::ftruncate(fd, nTaille) != 0)
+        return EchecSysteme(errno, true);
+    return {};
 }
 
 // The whole document written over the file, the pages of zeros that fall in its holes
@@ -61,11 +80,10 @@ ResultatEcriture EcritTout(int fd, const struct stat& etat, const DemandeEcritur
     }
     if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
         return r;
-    // The length, which skipped pages at the end or the reservation may have left short
-    // or long.
-    struct stat ecrit;
-    if (::fstat(fd, &ecrit) != 0 || (ecrit.st_size != demande.nTaille && ::ftruncate(fd, demande.nTaille) != 0))
-        return EchecSysteme(errno, true);
+    if (ResultatEcriture r = FixeLongueur(fd, LongueurApresEcriture(demande.pOctets, demande.nTaille, etat.st_size, carte),
+                                          demande.nTaille);
+        !r.Reussi())
+        return r;
     if (ResultatEcriture r = Synchronise(fd); !r.Reussi())
         return r;
     return ConstateEcrit(fd, demande);
@@ -78,5 +96,5 @@ ResultatEcriture EcritSurPlace(int fd, const struct stat& etat, const DemandeEcr
     // The last look, before the file's room or any of its bytes change.
     if (const Changement changement = DernierRegard(demande); changement != Changement::Aucun)
         return Change(changement);
-    return maniere == Maniere::Modifications ? EcritModifications(fd, demande) : EcritTout(fd, etat, demande);
+    return maniere == Maniere::Modifications ? EcritModifications(fd, etat, demande) : EcritTout(fd, etat, demande);
 }

@@ -12,12 +12,10 @@ namespace {
 // write must have the document's length (another program may have cut it).
 ResultatEcriture ConstateEcrit(HANDLE h, const DemandeEcriture& demande)
 {
-    ResultatEcriture resultat;
-    if (!IdentiteEcrite(h, CheminWindows(demande.sChemin), resultat.identite))
+    IdentiteFichier ecrite;
+    if (!IdentiteEcrite(h, CheminWindows(demande.sChemin), ecrite))
         return EchecWindows(GetLastError(), true);
-    if (resultat.identite.nTaille != demande.nTaille)
-        return Echec(QStringLiteral("le fichier n'a pas la longueur du document"), true);
-    return resultat;
+    return ConstateLongueur(ecrite, demande.nTaille);
 }
 
 ResultatEcriture Vide(HANDLE h)
@@ -57,8 +55,18 @@ ResultatEcriture ReserveEspace(HANDLE h, qint64 nAncienneTaille, qint64 nTaille)
     return {};
 }
 
-ResultatEcriture FixeTaille(HANDLE h, qint64 nTaille)
+// The document's length, once every byte is written, as the POSIX writer sets it: only
+// from the length the writes left (nPrevue), so that another program that wrote past it
+// during the save loses nothing.
+ResultatEcriture FixeTaille(HANDLE h, qint64 nPrevue, qint64 nTaille)
 {
+    LARGE_INTEGER nActuelle{};
+    if (!GetFileSizeEx(h, &nActuelle))
+        return EchecWindows(GetLastError(), true);
+    if (nActuelle.QuadPart == nTaille)
+        return {};
+    if (nActuelle.QuadPart != nPrevue)
+        return LongueurChangeeParAutre();
     FILE_END_OF_FILE_INFO fin{};
     fin.EndOfFile.QuadPart = nTaille;
     return SetFileInformationByHandle(h, FileEndOfFileInfo, &fin, sizeof fin) ? ResultatEcriture()
@@ -82,7 +90,7 @@ ResultatEcriture EcritTout(HANDLE h, qint64 nAncienneTaille, const DemandeEcritu
     if (ResultatEcriture r = Vide(h); !r.Reussi())
         return r;
     if (demande.nTaille != nAncienneTaille) {
-        if (ResultatEcriture r = FixeTaille(h, demande.nTaille); !r.Reussi())
+        if (ResultatEcriture r = FixeTaille(h, std::max(nAncienneTaille, demande.nTaille), demande.nTaille); !r.Reussi())
             return r;
         if (ResultatEcriture r = Vide(h); !r.Reussi())
             return r;

@@ -87,6 +87,9 @@ class TestConservation : public QObject
 {
     Q_OBJECT
 
+private:
+    void AjouteCasDeGarde(bool bLectureConnue);
+
 private Q_SLOTS:
     void garde_data();
     void garde();
@@ -106,27 +109,47 @@ void TestConservation::garde_data()
     QTest::addColumn<bool>("bDeuxNoms");
     QTest::addColumn<int>("nEcrivain");
     QTest::addColumn<bool>("bRenomme");
+    QTest::addColumn<bool>("bLectureConnue");
+    QTest::addColumn<QString>("sAclParDefaut"); // the folder's default list, given after the file's
+    // Each case twice: written whole, then as a document that read the file and changed
+    // two bytes, which a save in place writes alone.
+    for (const bool bLectureConnue : {false, true})
+        AjouteCasDeGarde(bLectureConnue);
+}
+
+void TestConservation::AjouteCasDeGarde(bool bLectureConnue)
+{
+    const char* sLecture = bLectureConnue ? ", lecture connue" : "";
+    const auto rangee = [&](const char* sCas, const Droits& dossier, const Droits& fichier, const QString& sAcl,
+                            const QStringList& tAttributs, bool bDeuxNoms, int nEcrivain, bool bRenomme,
+                            const QString& sAclParDefaut = {}) {
+        QTest::addRow("%s%s", sCas, sLecture) << dossier << fichier << sAcl << tAttributs << bDeuxNoms << nEcrivain
+                                               << bRenomme << bLectureConnue << sAclParDefaut;
+    };
     const Droits dossierDeMoi{nMoi, nMoi, 0755};
     const QString sAcl = QStringLiteral("u:%1:rw-").arg(nAutre);
-    QTest::newRow("liste d'accès et attributs, par root, renommé")
-        << Droits{0, 0, 0755} << Droits{nAutre, nEquipe, 0640} << sAcl
-        << QStringList{"user.note=une", "security.byteloupe=deux"} << false << 0 << true;
-    QTest::newRow("liste d'accès, par son propriétaire, renommé")
-        << dossierDeMoi << Droits{nMoi, nMoi, 0640} << sAcl << QStringList{"user.note=une"} << false << nMoi << true;
-    QTest::newRow("attribut que seul root pose, sur place")
-        << dossierDeMoi << Droits{nMoi, nMoi, 0644} << "" << QStringList{"security.byteloupe=deux"} << false << nMoi
-        << false;
-    QTest::newRow("deux noms, sur place")
-        << dossierDeMoi << Droits{nMoi, nMoi, 0644} << "" << QStringList() << true << nMoi << false;
-    QTest::newRow("fichier d'un autre, inscriptible par le groupe, sur place")
-        << Droits{nMoi, nEquipe, 0775} << Droits{nAutre, nEquipe, 0664} << "" << QStringList() << false << nMoi
-        << false;
-    QTest::newRow("dossier collant, sur place")
-        << Droits{0, 0, 01777} << Droits{nMoi, nMoi, 0644} << "" << QStringList() << false << nMoi << false;
-    QTest::newRow("dossier traversable mais illisible (0711), sur place")
-        << Droits{0, 0, 0711} << Droits{0, 0, 0666} << "" << QStringList() << false << nMoi << false;
-    QTest::newRow("mode 0711 à soi, par root, renommé")
-        << Droits{0, 0, 0755} << Droits{nMoi, nMoi, 0711} << "" << QStringList() << false << 0 << true;
+    rangee("liste d'accès et attributs, par root, renommé", {0, 0, 0755}, {nAutre, nEquipe, 0640}, sAcl,
+           {"user.note=une", "security.byteloupe=deux"}, false, 0, true);
+    rangee("liste d'accès, par son propriétaire, renommé", dossierDeMoi, {nMoi, nMoi, 0640}, sAcl, {"user.note=une"},
+           false, nMoi, true);
+    rangee("attribut que seul root pose, sur place", dossierDeMoi, {nMoi, nMoi, 0644}, "", {"security.byteloupe=deux"},
+           false, nMoi, false);
+    rangee("deux noms, sur place", dossierDeMoi, {nMoi, nMoi, 0644}, "", {}, true, nMoi, false);
+    rangee("fichier d'un autre, inscriptible par le groupe, sur place", {nMoi, nEquipe, 0775}, {nAutre, nEquipe, 0664},
+           "", {}, false, nMoi, false);
+    // The owner cannot be kept however the folder lets the saver create and rename.
+    rangee("fichier de root inscriptible par le groupe, dossier ouvert à tous, sur place", {0, 0, 0777},
+           {0, nMoi, 0664}, "", {}, false, nMoi, false);
+    rangee("dossier collant, sur place", {0, 0, 01777}, {nMoi, nMoi, 0644}, "", {}, false, nMoi, false);
+    rangee("dossier traversable mais illisible (0711), sur place", {0, 0, 0711}, {0, 0, 0666}, "", {}, false, nMoi,
+           false);
+    rangee("mode 0711 à soi, par root, renommé", {0, 0, 0755}, {nMoi, nMoi, 0711}, "", {}, false, 0, true);
+    // A list that the folder gives every new file is not the old file's: none, or its own.
+    const QString sAclDossier = QStringLiteral("u:%1:rw").arg(nAutre);
+    rangee("sans liste d'accès, dossier à liste par défaut, renommé", {0, 0, 0755}, {0, 0, 0664}, "", {}, false, 0,
+           true, sAclDossier);
+    rangee("liste d'accès propre, dossier à liste par défaut, renommé", {0, 0, 0755}, {0, 0, 0640},
+           QStringLiteral("u:%1:r--").arg(nEquipe), {}, false, 0, true, sAclDossier);
 }
 
 void TestConservation::garde()
@@ -138,6 +161,8 @@ void TestConservation::garde()
     QFETCH(bool, bDeuxNoms);
     QFETCH(int, nEcrivain);
     QFETCH(bool, bRenomme);
+    QFETCH(bool, bLectureConnue);
+    QFETCH(QString, sAclParDefaut);
     if (::geteuid() != 0)
         QSKIP("giving files to other users and becoming them needs root");
     QTemporaryDir racine;
@@ -156,13 +181,20 @@ void TestConservation::garde()
                                                    QStringLiteral("-v"), sAttribut.section(u'=', 1), sCible}));
     if (bDeuxNoms)
         QCOMPARE(::link(QFile::encodeName(sCible).constData(), QFile::encodeName(sAutreNom).constData()), 0);
+    if (!sAclParDefaut.isEmpty())
+        QVERIFY(Lance(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), sAclParDefaut, sDossier}));
     QVERIFY(Donne(sDossier, dossier));
     const QString sAvant = Empreinte(sCible);
     const ino_t nInode = Etat(sCible).st_ino;
-    const QByteArray octets = OctetsCroissants(7000);
+    QByteArray octets = OctetsCroissants(7000);
+    if (bLectureConnue) {
+        octets = LitTout(sCible);
+        octets[10] = char(~octets[10]);
+        octets[2500] = char(~octets[2500]);
+    }
 
     const EcritureFaite faite = EcritCommeUtilisateur(sCible, octets, nEcrivain, nEcrivain ? nMoi : 0,
-                                                      nEcrivain ? QString::number(nEquipe) : QString());
+                                                      nEcrivain ? QString::number(nEquipe) : QString(), bLectureConnue);
     QVERIFY2(faite.bLancee, "setpriv did not run the writer");
     QCOMPARE(faite.sRaison, QString());
     QCOMPARE(LitTout(sCible), octets);

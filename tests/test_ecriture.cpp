@@ -464,23 +464,32 @@ void TestEcriture::processusTue_data()
 {
     // The child stops in the progress callback and is killed there; 12 MiB is 3 blocks.
     // bSansNom: the child's system refuses unnamed files, so its new file has a name.
+    // bSurPlace: the file has a second name, so it is written in place.
     QTest::addColumn<int>("nTueAu");
     QTest::addColumn<bool>("bSansNom");
-    QTest::newRow("après le premier bloc") << 1 << false;
-    QTest::newRow("après le dernier bloc, avant la synchronisation") << 3 << false;
-    QTest::newRow("fichier nommé, après le premier bloc") << 1 << true;
-    QTest::newRow("fichier nommé, après le dernier bloc") << 3 << true;
+    QTest::addColumn<bool>("bSurPlace");
+    QTest::newRow("après le premier bloc") << 1 << false << false;
+    QTest::newRow("après le dernier bloc, avant la synchronisation") << 3 << false << false;
+    QTest::newRow("fichier nommé, après le premier bloc") << 1 << true << false;
+    QTest::newRow("fichier nommé, après le dernier bloc") << 3 << true << false;
+    QTest::newRow("sur place, après le premier bloc") << 1 << false << true;
+    QTest::newRow("sur place, après le deuxième bloc") << 2 << false << true;
 }
 
 // A save killed with SIGKILL leaves the old file whole and, at most, its own hidden
 // file, which the next save in the folder removes; the file of a save still running
-// elsewhere (locked) stays.
+// elsewhere (locked) stays. Killed in place, it leaves the new bytes as far as its
+// writes came, the file no longer than they made it: the room reserved beforehand
+// does not lengthen it.
 void TestEcriture::processusTue()
 {
     QFETCH(int, nTueAu);
     QFETCH(bool, bSansNom);
+    QFETCH(bool, bSurPlace);
     const QString sCible = Chemin("cible.bin");
     QVERIFY(EcritFichier(sCible, OctetsAnciens(3000)));
+    if (bSurPlace)
+        QCOMPARE(::link(QFile::encodeName(sCible).constData(), QFile::encodeName(Chemin("lien")).constData()), 0);
     int tTube[2];
     QCOMPARE(::pipe(tTube), 0);
     const pid_t pid = ::fork();
@@ -511,6 +520,11 @@ void TestEcriture::processusTue()
     QCOMPARE(nLu, ssize_t(1));
     QVERIFY(WIFSIGNALED(nEtat) && WTERMSIG(nEtat) == SIGKILL);
 
+    if (bSurPlace) {
+        QCOMPARE(LitTout(sCible), OctetsCroissants(int(12 * nMio)).left(int(nTueAu * 4 * nMio)));
+        QCOMPARE(Noms(dossier->path()), (QStringList{"cible.bin", "lien"}));
+        return;
+    }
     QCOMPARE(LitTout(sCible), OctetsAnciens(3000));
     QStringList tNoms = Noms(dossier->path());
     QVERIFY(tNoms.removeOne("cible.bin"));

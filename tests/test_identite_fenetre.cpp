@@ -210,7 +210,8 @@ void TestIdentite::erreurInconnue_data()
         << false << QStringLiteral("Impossible d'enregistrer « ext.bin » : erreur système %1.").arg(EBADFD);
     QTest::newRow("sur place, peut-être incomplet")
         << true
-        << QStringLiteral("Impossible d'enregistrer « ext.bin » : erreur système %1. Le fichier est peut-être incomplet.")
+        << QStringLiteral("Impossible d'enregistrer « ext.bin » : erreur système %1. Le fichier est peut-être incomplet : "
+                          "il peut mêler le document et son ancien contenu. « Enregistrer » l'écrira en entier.")
                .arg(EBADFD);
 }
 

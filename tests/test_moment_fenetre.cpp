@@ -139,7 +139,8 @@ void TestMoment::troncature()
     Enregistre(fenetre.form);
     QCOMPARE(fenetre.plateforme.messages.tErreurs,
              QStringList{QStringLiteral("Impossible d'enregistrer « cible.bin » : le fichier n'a pas la longueur du "
-                                        "document. Le fichier est peut-être incomplet.")});
+                                        "document. Le fichier est peut-être incomplet : il peut mêler le document et "
+                                        "son ancien contenu. « Enregistrer » l'écrira en entier.")});
     QVERIFY(fenetre.form.doc.bModifie());
     Enregistre(fenetre.form);
     QVERIFY(fenetre.plateforme.messages.tQuestions.isEmpty());

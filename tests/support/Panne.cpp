@@ -14,7 +14,10 @@
 //                                (a pwrite to it), fsync (of any file) or lecture@o (a
 //                                read of it at position o); the command runs without
 //                                this shim;
-//   BYTELOUPE_PANNE_FOIS=n       …at the first n such calls (1 when not set).
+//   BYTELOUPE_PANNE_FOIS=n       …at the first n such calls (1 when not set);
+//   BYTELOUPE_PANNE_ECHEC=a:n:e  the n-th call a (from 1) fails with errno e, doing
+//                                nothing, where a is ecriture (a pwrite to the file),
+//                                fsync (of the file) or fsync-dossier (of a folder).
 // byteloupe_panne_lectures() tells how many reads of it began.
 
 #include <atomic>
@@ -41,6 +44,7 @@ std::atomic<long> nLectures{0};
 std::atomic<bool> bTubePose{false};
 std::atomic<bool> bAjoutFait{false};
 std::atomic<int> nPendantFaits{0};
+std::atomic<int> nEchecsVus{0};
 
 const char* Reglage(const char* sNom)
 {
@@ -106,6 +110,20 @@ void Pendant(const char* sAppel)
     int nEtat = 0;
     if (::posix_spawn(&pid, sSh, nullptr, nullptr, tArguments, tEnvironnement) == 0)
         ::waitpid(pid, &nEtat, 0);
+}
+
+// Whether this call sAppel is the one BYTELOUPE_PANNE_ECHEC makes fail; errno is set then.
+bool Echoue(const char* sAppel)
+{
+    const char* s = Reglage("BYTELOUPE_PANNE_ECHEC");
+    const char* sDeux = s ? std::strchr(s, ':') : nullptr;
+    if (!sDeux || std::strncmp(s, sAppel, std::size_t(sDeux - s)) != 0 || sAppel[sDeux - s] != '\0')
+        return false;
+    int nRang = 0, nErreur = 0;
+    if (std::sscanf(sDeux + 1, "%d:%d", &nRang, &nErreur) != 2 || nEchecsVus.fetch_add(1) + 1 != nRang)
+        return false;
+    errno = nErreur;
+    return true;
 }
 
 bool EstSuivi(int fd)
@@ -203,6 +221,8 @@ BYTELOUPE_LECTURE_A(pread64)
     {                                                                                                                  \
         if (EstSuivi(fd))                                                                                              \
             Pendant("ecriture");                                                                                       \
+        if (EstSuivi(fd) && Echoue("ecriture"))                                                                        \
+            return -1;                                                                                                 \
         static const auto suivante = Suivante<ssize_t (*)(int, const void*, size_t, off_t)>(#nom);                     \
         return suivante(fd, p, n, nPosition);                                                                          \
     }
@@ -212,6 +232,10 @@ BYTELOUPE_ECRITURE_A(pwrite64)
 int fsync(int fd)
 {
     Pendant("fsync");
+    struct stat etat;
+    const bool bDossier = ::fstat(fd, &etat) == 0 && S_ISDIR(etat.st_mode);
+    if (bDossier ? Echoue("fsync-dossier") : EstSuivi(fd) && Echoue("fsync"))
+        return -1;
     static const auto suivante = Suivante<int (*)(int)>("fsync");
     return suivante(fd);
 }
