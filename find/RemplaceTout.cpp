@@ -10,21 +10,28 @@ ListeRemplacements::ListeRemplacements(Motif motif, Remplacement remplacement)
         const PositionMotif& p = this->motif[i];
         if (p.bJoker || p.b != p.bAutre)
             tOuvertes.push_back(i);
+        if (!this->remplacement[i].bGarde)
+            tEcrites.emplace_back(i, this->remplacement[i].b);
     }
 }
 
-void ListeRemplacements::Ajoute(std::int32_t nOffset, const std::uint8_t* p)
+void ListeRemplacements::NouveauMorceau()
 {
-    tOffsets.push_back(nOffset);
-    for (const std::size_t k : tOuvertes)
-        tTrouves.push_back(p[k]);
+    Morceau& morceau = tMorceaux.emplace_back();
+    morceau.tOffsets.reserve(nParMorceau);
+    morceau.tTrouves.reserve(nParMorceau * tOuvertes.size());
+}
+
+const std::uint8_t* ListeRemplacements::Trouves(std::size_t i) const
+{
+    return tMorceaux[i / nParMorceau].tTrouves.data() + (i % nParMorceau) * tOuvertes.size();
 }
 
 void ListeRemplacements::Anciens(std::size_t i, std::span<std::uint8_t> octets) const
 {
     for (std::size_t k = 0; k < motif.size(); ++k)
         octets[k] = motif[k].b;
-    const std::uint8_t* pTrouves = tTrouves.data() + i * tOuvertes.size();
+    const std::uint8_t* pTrouves = Trouves(i);
     for (std::size_t j = 0; j < tOuvertes.size(); ++j)
         octets[tOuvertes[j]] = pTrouves[j];
 }
@@ -37,14 +44,19 @@ void ListeRemplacements::Nouveaux(std::size_t i, std::span<std::uint8_t> octets)
 
 void ListeRemplacements::Ecrit(std::span<std::uint8_t> document) const
 {
-    for (const std::int32_t nOffset : tOffsets)
-        Remplace(remplacement, document.subspan(std::size_t(nOffset), motif.size()));
+    for (const Morceau& morceau : tMorceaux) {
+        for (const std::int32_t nOffset : morceau.tOffsets) {
+            std::uint8_t* p = document.data() + nOffset;
+            for (const auto& [k, b] : tEcrites)
+                p[k] = b;
+        }
+    }
 }
 
 void ListeRemplacements::Retablit(std::span<std::uint8_t> document) const
 {
-    for (std::size_t i = 0; i < tOffsets.size(); ++i)
-        Anciens(i, document.subspan(std::size_t(tOffsets[i]), motif.size()));
+    for (std::size_t i = 0; i < nNombre; ++i)
+        Anciens(i, document.subspan(std::size_t(Offset(i)), motif.size()));
 }
 
 namespace {
