@@ -7,13 +7,32 @@
 
 namespace {
 
-// The bytes a reading needs; UTF-8 and UTF-16 need more for some characters, which
-// their own decoding tells.
+bool EstSigne(Lecture lecture)
+{
+    return lecture == Lecture::Entier8Signe || lecture == Lecture::Entier16Signe
+        || lecture == Lecture::Entier32Signe || lecture == Lecture::Entier64Signe;
+}
+
+bool EstEntier(Lecture lecture)
+{
+    return lecture <= Lecture::Entier64NonSigne;
+}
+
+QString TexteEntier(Lecture lecture, std::uint64_t v, std::size_t n)
+{
+    if (EstSigne(lecture))
+        return QString::number(EtendSigne(v, n));
+    return QString::number(v);
+}
+
+} // namespace
+
 std::size_t OctetsNecessaires(Lecture lecture)
 {
     switch (lecture) {
     case Lecture::Entier8Signe:
     case Lecture::Entier8NonSigne:
+    case Lecture::Binaire:
     case Lecture::CarWindows1252:
     case Lecture::CarUtf8:
         return 1;
@@ -37,25 +56,30 @@ std::size_t OctetsNecessaires(Lecture lecture)
     return nOctetsInspectes;
 }
 
-bool EstSigne(Lecture lecture)
+QString NomLecture(Lecture lecture)
 {
-    return lecture == Lecture::Entier8Signe || lecture == Lecture::Entier16Signe
-        || lecture == Lecture::Entier32Signe || lecture == Lecture::Entier64Signe;
+    switch (lecture) {
+    case Lecture::Entier8Signe: return QStringLiteral("Entier 8 bits signé");
+    case Lecture::Entier8NonSigne: return QStringLiteral("Entier 8 bits non signé");
+    case Lecture::Entier16Signe: return QStringLiteral("Entier 16 bits signé");
+    case Lecture::Entier16NonSigne: return QStringLiteral("Entier 16 bits non signé");
+    case Lecture::Entier32Signe: return QStringLiteral("Entier 32 bits signé");
+    case Lecture::Entier32NonSigne: return QStringLiteral("Entier 32 bits non signé");
+    case Lecture::Entier64Signe: return QStringLiteral("Entier 64 bits signé");
+    case Lecture::Entier64NonSigne: return QStringLiteral("Entier 64 bits non signé");
+    case Lecture::Flottant32: return QStringLiteral("Flottant 32 bits");
+    case Lecture::Flottant64: return QStringLiteral("Flottant 64 bits");
+    case Lecture::DateUnix32: return QStringLiteral("Date Unix 32 bits");
+    case Lecture::DateUnix64: return QStringLiteral("Date Unix 64 bits");
+    case Lecture::DateFiletime: return QStringLiteral("Date FILETIME");
+    case Lecture::DateDos: return QStringLiteral("Date et heure DOS");
+    case Lecture::CarWindows1252: return QStringLiteral("Caractère Windows-1252");
+    case Lecture::CarUtf8: return QStringLiteral("Caractère UTF-8");
+    case Lecture::CarUtf16: return QStringLiteral("Caractère UTF-16");
+    case Lecture::Binaire: return QStringLiteral("Binaire");
+    }
+    return {};
 }
-
-bool EstEntier(Lecture lecture)
-{
-    return lecture <= Lecture::Entier64NonSigne;
-}
-
-QString TexteEntier(Lecture lecture, std::uint64_t v, std::size_t n)
-{
-    if (EstSigne(lecture))
-        return QString::number(EtendSigne(v, n));
-    return QString::number(v);
-}
-
-} // namespace
 
 QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
 {
@@ -83,6 +107,8 @@ QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme o
         return TexteUtf8(octets.first(std::min(octets.size(), nOctetsInspectes)));
     case Lecture::CarUtf16:
         return TexteUtf16(octets.first(std::min(octets.size(), nOctetsInspectes)), ordre);
+    case Lecture::Binaire:
+        return QString::number(octets[0], 2).rightJustified(8, u'0');
     default:
         return TexteManque();
     }

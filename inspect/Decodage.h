@@ -30,6 +30,7 @@ enum class Lecture {
     CarWindows1252,
     CarUtf8,
     CarUtf16,
+    Binaire,
 };
 
 // The most bytes any reading looks at.
@@ -43,6 +44,12 @@ QString Decode(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme o
 // For the integer readings: the value when it is zero or more; nothing for a negative
 // value, another reading, or too few bytes.
 std::optional<std::uint64_t> ValeurPositive(Lecture lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
+
+// The bytes a reading needs: its width for the numbers, the fewest for UTF-8 and UTF-16.
+std::size_t OctetsNecessaires(Lecture lecture);
+
+// The reading's name, as the inspector's row shows it: « Entier 16 bits non signé ».
+QString NomLecture(Lecture lecture);
 
 // False for the readings that one byte order gives alike (8-bit integers, one-byte
 // characters, UTF-8).

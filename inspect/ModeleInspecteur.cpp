@@ -5,30 +5,26 @@
 
 namespace {
 
-struct LigneInspecteur
-{
-    Lecture lecture;
-    const char* sLibelle; // UTF-8
-};
-
-constexpr LigneInspecteur tLignes[] = {
-    {Lecture::Entier8Signe, "Entier 8 bits signé"},
-    {Lecture::Entier8NonSigne, "Entier 8 bits non signé"},
-    {Lecture::Entier16Signe, "Entier 16 bits signé"},
-    {Lecture::Entier16NonSigne, "Entier 16 bits non signé"},
-    {Lecture::Entier32Signe, "Entier 32 bits signé"},
-    {Lecture::Entier32NonSigne, "Entier 32 bits non signé"},
-    {Lecture::Entier64Signe, "Entier 64 bits signé"},
-    {Lecture::Entier64NonSigne, "Entier 64 bits non signé"},
-    {Lecture::Flottant32, "Flottant 32 bits"},
-    {Lecture::Flottant64, "Flottant 64 bits"},
-    {Lecture::DateUnix32, "Date Unix 32 bits"},
-    {Lecture::DateUnix64, "Date Unix 64 bits"},
-    {Lecture::DateFiletime, "Date FILETIME"},
-    {Lecture::DateDos, "Date et heure DOS"},
-    {Lecture::CarWindows1252, "Caractère Windows-1252"},
-    {Lecture::CarUtf8, "Caractère UTF-8"},
-    {Lecture::CarUtf16, "Caractère UTF-16"},
+// The rows in their order, each named by its reading.
+constexpr Lecture tLignes[] = {
+    Lecture::Entier8Signe,
+    Lecture::Entier8NonSigne,
+    Lecture::Binaire,
+    Lecture::Entier16Signe,
+    Lecture::Entier16NonSigne,
+    Lecture::Entier32Signe,
+    Lecture::Entier32NonSigne,
+    Lecture::Entier64Signe,
+    Lecture::Entier64NonSigne,
+    Lecture::Flottant32,
+    Lecture::Flottant64,
+    Lecture::DateUnix32,
+    Lecture::DateUnix64,
+    Lecture::DateFiletime,
+    Lecture::DateDos,
+    Lecture::CarWindows1252,
+    Lecture::CarUtf8,
+    Lecture::CarUtf16,
 };
 
 constexpr int nLignes = static_cast<int>(std::size(tLignes));
@@ -48,14 +44,14 @@ void ModeleInspecteur::Montre(std::optional<std::span<const std::uint8_t>> octet
         std::copy_n(octets->begin(), nOctets, tOctets.begin());
     for (int l = 0; l < nLignes; ++l) {
         for (int c = 0; c < nColonnes; ++c)
-            tTextes[l][c] = bInspecte ? Decode(tLignes[l].lecture, Octets(), BoutismeDeColonne(c)) : QStringLiteral("—");
+            tTextes[l][c] = bInspecte ? Decode(tLignes[l], Octets(), BoutismeDeColonne(c)) : QStringLiteral("—");
     }
     Q_EMIT dataChanged(index(0, 0), index(nLignes - 1, nColonnes - 1));
 }
 
 Lecture ModeleInspecteur::LectureDeLigne(int ligne) const
 {
-    return tLignes[ligne].lecture;
+    return tLignes[ligne];
 }
 
 Boutisme ModeleInspecteur::BoutismeDeColonne(int colonne)
@@ -98,7 +94,7 @@ QVariant ModeleInspecteur::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return QString::fromUtf8(tLignes[section].sLibelle);
+        return NomLecture(tLignes[section]);
     return section == 0 ? QStringLiteral("Petit-boutiste") : QStringLiteral("Gros-boutiste");
 }
 
