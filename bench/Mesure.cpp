@@ -9,6 +9,7 @@
 #include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
 #include "bench/MesureRecherche.h"
+#include "bench/MesureRemplacement.h"
 #include "bench/MesureSauvegarde.h"
 #include "bench/References.h"
 #include "bench/Systeme.h"
@@ -436,6 +437,8 @@ int main(int argc, char* argv[])
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))
         MesureRecherche(banc.tLignes);
+    if (mesure("remplacement"))
+        MesureRemplacement(banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

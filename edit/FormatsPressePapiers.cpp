@@ -12,6 +12,13 @@ void EcritPaire(char* p, std::uint8_t b)
     p[1] = tChiffres[b & 0xF];
 }
 
+// What another program's text would take as an order rather than a character: the C0
+// codes but tab, line feed and carriage return, and DEL.
+bool EstControle(std::uint8_t b)
+{
+    return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F;
+}
+
 bool EstSeparateur(QChar c)
 {
     return c == u',' || c.isSpace();
@@ -79,7 +86,7 @@ QString EnTexte(std::span<const std::uint8_t> tOctets)
     QString s(static_cast<qsizetype>(tOctets.size()), Qt::Uninitialized);
     QChar* p = s.data();
     for (const std::uint8_t b : tOctets)
-        *p++ = CarDuCode(b);
+        *p++ = EstControle(b) ? QChar(u'.') : CarDuCode(b);
     return s;
 }
 

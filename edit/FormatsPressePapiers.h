@@ -13,7 +13,8 @@
 // Uppercase hexadecimal pairs separated by blanks: "4F 6B 00". The hexadecimal forms
 // are ASCII, one byte a character, as the clipboard takes plain text.
 QByteArray EnPairesHexa(std::span<const std::uint8_t> tOctets);
-// The bytes' Windows-1252 characters, control codes as the characters they are.
+// The bytes' Windows-1252 characters; a control code (below 32 but tab, line feed and
+// carriage return, and 127) as « . », so that no NUL or escape reaches another program.
 QString EnTexte(std::span<const std::uint8_t> tOctets);
 // A C initialiser, 16 values a line: "{ 0x4F, 0x6B, 0x00 }".
 QByteArray EnTableauC(std::span<const std::uint8_t> tOctets);

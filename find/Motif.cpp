@@ -11,9 +11,14 @@ LectureMotif Refus(const QString& sRaison)
     return {{}, sRaison};
 }
 
-LectureMotif RefusHexa(const QString& sMorceau)
+LectureMotif RefusHexa(const QString& sNom, const QString& sMorceau)
 {
-    return Refus(QStringLiteral("Motif hexadécimal incorrect : « %1 ».").arg(sMorceau));
+    return Refus(QStringLiteral("%1 hexadécimal incorrect : « %2 ».").arg(sNom, sMorceau));
+}
+
+LectureMotif RefusImpair(const QString& sNom, const QString& sMot)
+{
+    return Refus(QStringLiteral("%1 hexadécimal incorrect : « %2 » a un nombre impair de chiffres.").arg(sNom, sMot));
 }
 
 int ValeurChiffre(QChar c)
@@ -48,28 +53,40 @@ int AutreCasse(QChar c, int code)
     return code;
 }
 
-} // namespace
-
-LectureMotif LitMotifHexa(const QString& s)
+// A pattern must hold at least one position.
+LectureMotif NonVide(LectureMotif lecture)
 {
-    LectureMotif lecture;
-    for (const QString& sMot : s.simplified().split(u' ', Qt::SkipEmptyParts)) {
-        // A word with an odd count of characters has a digit without its pair.
-        if (sMot.size() % 2 != 0)
-            return RefusHexa(sMot);
-        for (qsizetype i = 0; i < sMot.size(); i += 2) {
-            PositionMotif position;
-            if (!LitPaire(sMot[i], sMot[i + 1], position))
-                return RefusHexa(sMot.mid(i, 2));
-            lecture.motif.push_back(position);
-        }
-    }
-    if (lecture.motif.empty())
+    if (lecture.Lu() && lecture.motif.empty())
         return Refus(QStringLiteral("Motif vide."));
     return lecture;
 }
 
-LectureMotif LitMotifTexte(const QString& s, bool bCasse)
+} // namespace
+
+LectureMotif LitPairesHexa(const QString& s, const QString& sNom)
+{
+    LectureMotif lecture;
+    for (const QString& sMot : s.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        qsizetype i = 0;
+        for (; i + 1 < sMot.size(); i += 2) {
+            PositionMotif position;
+            if (!LitPaire(sMot[i], sMot[i + 1], position))
+                return RefusHexa(sNom, sMot.mid(i, 2));
+            lecture.motif.push_back(position);
+        }
+        // Every pair was read but the last digit has none.
+        if (i < sMot.size())
+            return RefusImpair(sNom, sMot);
+    }
+    return lecture;
+}
+
+LectureMotif LitMotifHexa(const QString& s)
+{
+    return NonVide(LitPairesHexa(s, QStringLiteral("Motif")));
+}
+
+LectureMotif LitTexte1252(const QString& s, bool bCasse)
 {
     LectureMotif lecture;
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -86,7 +103,10 @@ LectureMotif LitMotifTexte(const QString& s, bool bCasse)
         position.bAutre = static_cast<std::uint8_t>(bCasse ? code : AutreCasse(c, code));
         lecture.motif.push_back(position);
     }
-    if (lecture.motif.empty())
-        return Refus(QStringLiteral("Motif vide."));
     return lecture;
+}
+
+LectureMotif LitMotifTexte(const QString& s, bool bCasse)
+{
+    return NonVide(LitTexte1252(s, bCasse));
 }

@@ -35,3 +35,8 @@ LectureMotif LitMotifHexa(const QString& s);
 // Characters turned into bytes through Windows-1252 (the code page of the « Contenu »
 // column); without bCasse a letter also matches its other case in that code page.
 LectureMotif LitMotifTexte(const QString& s, bool bCasse);
+
+// The two readings without the refusal of an empty text, for what is read like a pattern
+// (a replacement); a hexadecimal refusal names what was read, sNom (« Motif »).
+LectureMotif LitPairesHexa(const QString& s, const QString& sNom);
+LectureMotif LitTexte1252(const QString& s, bool bCasse);

@@ -1,6 +1,7 @@
 #include "find/Recherche.h"
 
 #include "document/ValeursHexa.h"
+#include "platform/Nombres.h"
 
 namespace {
 
@@ -45,5 +46,5 @@ QString MessageCompte(std::int64_t n)
 {
     if (n == 0)
         return sAucune;
-    return n == 1 ? QStringLiteral("1 occurrence") : QStringLiteral("%1 occurrences").arg(n);
+    return n == 1 ? QStringLiteral("1 occurrence") : QStringLiteral("%1 occurrences").arg(GroupeChiffres(n));
 }

@@ -7,13 +7,32 @@
 
 namespace {
 
-// The bytes a reading needs; UTF-8 and UTF-16 need more for some characters, which
-// their own decoding tells.
+bool EstSigne(Interpretation lecture)
+{
+    return lecture == Interpretation::Entier8Signe || lecture == Interpretation::Entier16Signe
+        || lecture == Interpretation::Entier32Signe || lecture == Interpretation::Entier64Signe;
+}
+
+bool EstEntier(Interpretation lecture)
+{
+    return lecture <= Interpretation::Entier64NonSigne;
+}
+
+QString TexteEntier(Interpretation lecture, std::uint64_t v, std::size_t n)
+{
+    if (EstSigne(lecture))
+        return QString::number(EtendSigne(v, n));
+    return QString::number(v);
+}
+
+} // namespace
+
 std::size_t OctetsNecessaires(Interpretation lecture)
 {
     switch (lecture) {
     case Interpretation::Entier8Signe:
     case Interpretation::Entier8NonSigne:
+    case Interpretation::Binaire:
     case Interpretation::CarWindows1252:
     case Interpretation::CarUtf8:
         return 1;
@@ -37,25 +56,30 @@ std::size_t OctetsNecessaires(Interpretation lecture)
     return nOctetsInspectes;
 }
 
-bool EstSigne(Interpretation lecture)
+QString NomInterpretation(Interpretation lecture)
 {
-    return lecture == Interpretation::Entier8Signe || lecture == Interpretation::Entier16Signe
-        || lecture == Interpretation::Entier32Signe || lecture == Interpretation::Entier64Signe;
+    switch (lecture) {
+    case Interpretation::Entier8Signe: return QStringLiteral("Entier 8 bits signé");
+    case Interpretation::Entier8NonSigne: return QStringLiteral("Entier 8 bits non signé");
+    case Interpretation::Entier16Signe: return QStringLiteral("Entier 16 bits signé");
+    case Interpretation::Entier16NonSigne: return QStringLiteral("Entier 16 bits non signé");
+    case Interpretation::Entier32Signe: return QStringLiteral("Entier 32 bits signé");
+    case Interpretation::Entier32NonSigne: return QStringLiteral("Entier 32 bits non signé");
+    case Interpretation::Entier64Signe: return QStringLiteral("Entier 64 bits signé");
+    case Interpretation::Entier64NonSigne: return QStringLiteral("Entier 64 bits non signé");
+    case Interpretation::Flottant32: return QStringLiteral("Flottant 32 bits");
+    case Interpretation::Flottant64: return QStringLiteral("Flottant 64 bits");
+    case Interpretation::DateUnix32: return QStringLiteral("Date Unix 32 bits");
+    case Interpretation::DateUnix64: return QStringLiteral("Date Unix 64 bits");
+    case Interpretation::DateFiletime: return QStringLiteral("Date FILETIME");
+    case Interpretation::DateDos: return QStringLiteral("Date et heure DOS");
+    case Interpretation::CarWindows1252: return QStringLiteral("Caractère Windows-1252");
+    case Interpretation::CarUtf8: return QStringLiteral("Caractère UTF-8");
+    case Interpretation::CarUtf16: return QStringLiteral("Caractère UTF-16");
+    case Interpretation::Binaire: return QStringLiteral("Binaire");
+    }
+    return {};
 }
-
-bool EstEntier(Interpretation lecture)
-{
-    return lecture <= Interpretation::Entier64NonSigne;
-}
-
-QString TexteEntier(Interpretation lecture, std::uint64_t v, std::size_t n)
-{
-    if (EstSigne(lecture))
-        return QString::number(EtendSigne(v, n));
-    return QString::number(v);
-}
-
-} // namespace
 
 QString Decode(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre)
 {
@@ -83,6 +107,8 @@ QString Decode(Interpretation lecture, std::span<const std::uint8_t> octets, Bou
         return TexteUtf8(octets.first(std::min(octets.size(), nOctetsInspectes)));
     case Interpretation::CarUtf16:
         return TexteUtf16(octets.first(std::min(octets.size(), nOctetsInspectes)), ordre);
+    case Interpretation::Binaire:
+        return QString::number(octets[0], 2).rightJustified(8, u'0');
     default:
         return TexteManque();
     }

@@ -30,6 +30,7 @@ enum class Interpretation {
     CarWindows1252,
     CarUtf8,
     CarUtf16,
+    Binaire,
 };
 
 // The most bytes any reading looks at.
@@ -43,6 +44,12 @@ QString Decode(Interpretation lecture, std::span<const std::uint8_t> octets, Bou
 // For the integer readings: the value when it is zero or more; nothing for a negative
 // value, another reading, or too few bytes.
 std::optional<std::uint64_t> ValeurPositive(Interpretation lecture, std::span<const std::uint8_t> octets, Boutisme ordre);
+
+// The bytes a reading needs: its width for the numbers, the fewest for UTF-8 and UTF-16.
+std::size_t OctetsNecessaires(Interpretation lecture);
+
+// The reading's name, as the inspector's row shows it: « Entier 16 bits non signé ».
+QString NomInterpretation(Interpretation lecture);
 
 // False for the readings that one byte order gives alike (8-bit integers, one-byte
 // characters, UTF-8).

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int nLargeurClient = 10350;
-constexpr int nHauteurClient = 6000;
+constexpr int nHauteurClient = 6255;
 // Rows as high as the grid's; the names of the readings and their longest texts
 // (« 9999-12-31 23:59:59,9999999 ») in the program's 8-pixel characters.
 constexpr int nHauteurLigne = 17;
@@ -78,7 +78,7 @@ void Inspecteur::ConstruitFenetre()
     AppliqueFond(this);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(RectDeTwips(60, 30, 10230, 5910));
+    Frame1->setGeometry(RectDeTwips(60, 30, 10230, 6165));
     if (QStyle* style = NouveauStyleDeCadre(this))
         Frame1->setStyle(style);
     Label1 = new Etiquette(QStringLiteral("Offset de la cellule"), Frame1);
@@ -92,7 +92,7 @@ void Inspecteur::ConstruitFenetre()
     ConstruitTableau();
     cmdAller = new QPushButton(QStringLiteral("Aller à cette valeur"), Frame1);
     cmdAller->setObjectName(QStringLiteral("cmdAller"));
-    cmdAller->setGeometry(RectDeTwips(7410, 5400, 2700, 375));
+    cmdAller->setGeometry(RectDeTwips(7410, 5655, 2700, 375));
     // Enter in the table goes to the value of its current cell.
     cmdAller->setDefault(true);
     setTabOrder(tbl, cmdAller);
@@ -105,7 +105,7 @@ void Inspecteur::ConstruitTableau()
     tbl->setObjectName(QStringLiteral("tbl"));
     tbl->setAccessibleName(QStringLiteral("Valeurs des octets"));
     tbl->setModel(modele);
-    tbl->setGeometry(RectDeTwips(120, 600, 9990, 4650));
+    tbl->setGeometry(RectDeTwips(120, 600, 9990, 4905));
     tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbl->setSelectionMode(QAbstractItemView::SingleSelection);
     tbl->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -5,30 +5,26 @@
 
 namespace {
 
-struct LigneInspecteur
-{
-    Interpretation lecture;
-    const char* sLibelle; // UTF-8
-};
-
-constexpr LigneInspecteur tLignes[] = {
-    {Interpretation::Entier8Signe, "Entier 8 bits signé"},
-    {Interpretation::Entier8NonSigne, "Entier 8 bits non signé"},
-    {Interpretation::Entier16Signe, "Entier 16 bits signé"},
-    {Interpretation::Entier16NonSigne, "Entier 16 bits non signé"},
-    {Interpretation::Entier32Signe, "Entier 32 bits signé"},
-    {Interpretation::Entier32NonSigne, "Entier 32 bits non signé"},
-    {Interpretation::Entier64Signe, "Entier 64 bits signé"},
-    {Interpretation::Entier64NonSigne, "Entier 64 bits non signé"},
-    {Interpretation::Flottant32, "Flottant 32 bits"},
-    {Interpretation::Flottant64, "Flottant 64 bits"},
-    {Interpretation::DateUnix32, "Date Unix 32 bits"},
-    {Interpretation::DateUnix64, "Date Unix 64 bits"},
-    {Interpretation::DateFiletime, "Date FILETIME"},
-    {Interpretation::DateDos, "Date et heure DOS"},
-    {Interpretation::CarWindows1252, "Caractère Windows-1252"},
-    {Interpretation::CarUtf8, "Caractère UTF-8"},
-    {Interpretation::CarUtf16, "Caractère UTF-16"},
+// The rows in their order, each named by its reading.
+constexpr Interpretation tLignes[] = {
+    Interpretation::Entier8Signe,
+    Interpretation::Entier8NonSigne,
+    Interpretation::Binaire,
+    Interpretation::Entier16Signe,
+    Interpretation::Entier16NonSigne,
+    Interpretation::Entier32Signe,
+    Interpretation::Entier32NonSigne,
+    Interpretation::Entier64Signe,
+    Interpretation::Entier64NonSigne,
+    Interpretation::Flottant32,
+    Interpretation::Flottant64,
+    Interpretation::DateUnix32,
+    Interpretation::DateUnix64,
+    Interpretation::DateFiletime,
+    Interpretation::DateDos,
+    Interpretation::CarWindows1252,
+    Interpretation::CarUtf8,
+    Interpretation::CarUtf16,
 };
 
 constexpr int nLignes = static_cast<int>(std::size(tLignes));
@@ -48,14 +44,14 @@ void ModeleInspecteur::Montre(std::optional<std::span<const std::uint8_t>> octet
         std::copy_n(octets->begin(), nOctets, tOctets.begin());
     for (int l = 0; l < nLignes; ++l) {
         for (int c = 0; c < nColonnes; ++c)
-            tTextes[l][c] = bInspecte ? Decode(tLignes[l].lecture, Octets(), BoutismeDeColonne(c)) : QStringLiteral("—");
+            tTextes[l][c] = bInspecte ? Decode(tLignes[l], Octets(), BoutismeDeColonne(c)) : QStringLiteral("—");
     }
     Q_EMIT dataChanged(index(0, 0), index(nLignes - 1, nColonnes - 1));
 }
 
 Interpretation ModeleInspecteur::InterpretationDeLigne(int ligne) const
 {
-    return tLignes[ligne].lecture;
+    return tLignes[ligne];
 }
 
 Boutisme ModeleInspecteur::BoutismeDeColonne(int colonne)
@@ -98,7 +94,7 @@ QVariant ModeleInspecteur::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return QString::fromUtf8(tLignes[section].sLibelle);
+        return NomInterpretation(tLignes[section]);
     return section == 0 ? QStringLiteral("Petit-boutiste") : QStringLiteral("Gros-boutiste");
 }
 

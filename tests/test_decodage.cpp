@@ -57,6 +57,9 @@ void TestDecodage::lectures_data()
     ligne("i8 -128", "80", L::Entier8Signe, "-128", "-128");
     ligne("u8 128", "80", L::Entier8NonSigne, "128", "128");
     ligne("i8 127", "7F", L::Entier8Signe, "127", "127");
+    ligne("binaire 41", "41", L::Binaire, "01000001", "01000001");
+    ligne("binaire 00", "00", L::Binaire, "00000000", "00000000");
+    ligne("binaire FF, le premier octet seul", "FF01", L::Binaire, "11111111", "11111111");
     ligne("i16 FFFE", "FFFE", L::Entier16Signe, "-257", "-2");
     ligne("u16 FFFE", "FFFE", L::Entier16NonSigne, "65279", "65534");
     ligne("i16 0080", "0080", L::Entier16Signe, "-32768", "128");
@@ -233,7 +236,7 @@ void TestDecodage::seulsLesHuitPremiersOctets()
     const QString sAvant = Decode(Interpretation::CarUtf8, t, Boutisme::Petit);
     for (std::size_t i = nOctetsInspectes; i < t.size(); ++i)
         t[i] = 0xFF;
-    for (int l = 0; l <= static_cast<int>(Interpretation::CarUtf16); ++l) {
+    for (int l = 0; l <= static_cast<int>(Interpretation::Binaire); ++l) {
         const auto lecture = static_cast<Interpretation>(l);
         const std::span<const std::uint8_t> tout(t), huit = tout.first(nOctetsInspectes);
         QCOMPARE(Decode(lecture, tout, Boutisme::Petit), Decode(lecture, huit, Boutisme::Petit));
@@ -245,7 +248,8 @@ void TestDecodage::seulsLesHuitPremiersOctets()
 void TestDecodage::boutisme()
 {
     // One column for the readings that both orders give alike.
-    for (const Interpretation l : {Interpretation::Entier8Signe, Interpretation::Entier8NonSigne, Interpretation::CarWindows1252, Interpretation::CarUtf8})
+    for (const Interpretation l : {Interpretation::Entier8Signe, Interpretation::Entier8NonSigne, Interpretation::Binaire, Interpretation::CarWindows1252,
+                            Interpretation::CarUtf8})
         QVERIFY(!DependDuBoutisme(l));
     for (const Interpretation l : {Interpretation::Entier16Signe, Interpretation::Entier64NonSigne, Interpretation::Flottant32, Interpretation::DateDos,
                             Interpretation::DateFiletime, Interpretation::CarUtf16})

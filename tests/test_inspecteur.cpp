@@ -19,8 +19,8 @@
 namespace {
 
 // The rows as the window lists them.
-constexpr int i8 = 0, u8 = 1, i16 = 2, u16 = 3, i32 = 4, u32 = 5, i64 = 6, u64 = 7, f32 = 8, unix32 = 10,
-              dos = 13, cp1252 = 14, utf8 = 15, utf16 = 16;
+constexpr int i8 = 0, u8 = 1, binaire = 2, i16 = 3, u16 = 4, i32 = 5, u32 = 6, i64 = 7, u64 = 8, f32 = 9,
+              unix32 = 11, dos = 14, cp1252 = 15, utf8 = 16, utf16 = 17;
 
 struct Banc
 {
@@ -76,7 +76,7 @@ void TestInspecteur::fenetre()
     QAbstractItemModel* m = b.fenetre.tbl->model();
     QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Petit-boutiste"));
     QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gros-boutiste"));
-    const QStringList tNoms = {"Entier 8 bits signé", "Entier 8 bits non signé", "Entier 16 bits signé",
+    const QStringList tNoms = {"Entier 8 bits signé", "Entier 8 bits non signé", "Binaire", "Entier 16 bits signé",
                                "Entier 16 bits non signé", "Entier 32 bits signé", "Entier 32 bits non signé",
                                "Entier 64 bits signé", "Entier 64 bits non signé", "Flottant 32 bits",
                                "Flottant 64 bits", "Date Unix 32 bits", "Date Unix 64 bits", "Date FILETIME",
@@ -85,7 +85,7 @@ void TestInspecteur::fenetre()
     for (int l = 0; l < tNoms.size(); ++l)
         QCOMPARE(m->headerData(l, Qt::Vertical).toString(), tNoms[l]);
     // One cell across both columns where the order changes nothing.
-    for (const int l : {i8, u8, cp1252, utf8})
+    for (const int l : {i8, u8, binaire, cp1252, utf8})
         QCOMPARE(b.fenetre.tbl->columnSpan(l, 0), 2);
     for (const int l : {i16, f32, unix32, dos, utf16})
         QCOMPARE(b.fenetre.tbl->columnSpan(l, 0), 1);
@@ -108,6 +108,7 @@ void TestInspecteur::suitOffset()
     b.fenetre.show();
     QCOMPARE(b.fenetre.lblOffset->Caption(), QStringLiteral("00000002"));
     QCOMPARE(b.Cellule(i8, 0), QStringLiteral("-1"));
+    QCOMPARE(b.Cellule(binaire, 0), QStringLiteral("11111111"));
     QCOMPARE(b.Cellule(i32, 0), QStringLiteral("2147483647"));
     QCOMPARE(b.Cellule(i32, 1), QStringLiteral("-129"));
     QCOMPARE(b.Cellule(unix32, 0), QStringLiteral("2038-01-19 03:14:07"));
@@ -124,6 +125,7 @@ void TestInspecteur::suitOffset()
     b.tDocument[6] = 0x41;
     b.fenetre.Actualise();
     QCOMPARE(b.Cellule(cp1252, 0), QStringLiteral("A (U+0041)"));
+    QCOMPARE(b.Cellule(binaire, 1), QStringLiteral("01000001"));
     // Readers take the same texts.
     QCOMPARE(b.fenetre.tbl->model()->index(cp1252, 0).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("A (U+0041)"));
@@ -230,6 +232,7 @@ void TestInspecteur::allerACetteValeur_data()
     QTest::newRow("64 bits non signe, au-dela") << 301 << u64 << 0 << true << -1;
     QTest::newRow("flottant") << 301 << f32 << 0 << false << 0;
     QTest::newRow("date") << 301 << unix32 << 0 << false << 0;
+    QTest::newRow("binaire") << 301 << binaire << 0 << false << 0;
 }
 
 void TestInspecteur::allerACetteValeur()

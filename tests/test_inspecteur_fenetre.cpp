@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int u8 = 1, u16 = 3, u32 = 5;
+constexpr int u8 = 1, u16 = 4, u32 = 6;
 
 QString Cellule(const Inspecteur* f, int ligne, int colonne = 0)
 {

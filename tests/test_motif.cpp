@@ -44,8 +44,13 @@ void TestMotif::hexa_data()
     QTest::newRow("jokers seuls") << "?? ??" << "?? ??" << "";
     QTest::newRow("chiffre non hexa") << "4D 4G" << "" << "Motif hexadécimal incorrect : « 4G ».";
     QTest::newRow("paire fautive dans un mot") << "4D5G00" << "" << "Motif hexadécimal incorrect : « 5G ».";
-    QTest::newRow("chiffre sans sa paire") << "4D 5 00" << "" << "Motif hexadécimal incorrect : « 5 ».";
-    QTest::newRow("mot impair") << "4D5" << "" << "Motif hexadécimal incorrect : « 4D5 ».";
+    QTest::newRow("chiffre sans sa paire") << "4D 5 00" << ""
+                                           << "Motif hexadécimal incorrect : « 5 » a un nombre impair de chiffres.";
+    QTest::newRow("mot impair") << "4D5" << "" << "Motif hexadécimal incorrect : « 4D5 » a un nombre impair de chiffres.";
+    QTest::newRow("joker sans sa paire") << "41 ???" << ""
+                                         << "Motif hexadécimal incorrect : « ??? » a un nombre impair de chiffres.";
+    // A wrong character is named before the count of digits.
+    QTest::newRow("mot impair et paire fautive") << "4G5" << "" << "Motif hexadécimal incorrect : « 4G ».";
     QTest::newRow("demi-joker") << "4?" << "" << "Motif hexadécimal incorrect : « 4? ».";
     QTest::newRow("chiffre pleine chasse") << "４１" << "" << "Motif hexadécimal incorrect : « ４１ ».";
     QTest::newRow("préfixe 0x") << "0x41" << "" << "Motif hexadécimal incorrect : « 0x ».";

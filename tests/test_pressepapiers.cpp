@@ -16,6 +16,7 @@ class TestPressePapiers : public QObject
 private Q_SLOTS:
     void ecriture_data();
     void ecriture();
+    void texte_tousLesOctets();
     void tableauC_seizeParLigne();
     void lecture_data();
     void lecture();
@@ -30,12 +31,15 @@ void TestPressePapiers::ecriture_data()
     QTest::addColumn<QString>("c");
     QTest::newRow("aucun") << Octets{} << "" << "" << "{ }";
     QTest::newRow("un") << Octets{0x4F} << "4F" << "O" << "{ 0x4F }";
-    QTest::newRow("trois") << Octets{0x4F, 0x6B, 0x00} << "4F 6B 00" << QStringLiteral("Ok") + QChar(0)
-                           << "{ 0x4F, 0x6B, 0x00 }";
-    // Control codes stay what they are; 80 is the euro sign, 81 unassigned (its control).
-    QTest::newRow("controles et 1252") << Octets{0x0A, 0x09, 0x80, 0x81, 0xFF} << "0A 09 80 81 FF"
-                                       << QStringLiteral("\n\t\u20AC\u0081\u00FF")
-                                       << "{ 0x0A, 0x09, 0x80, 0x81, 0xFF }";
+    QTest::newRow("trois") << Octets{0x4F, 0x6B, 0x00} << "4F 6B 00" << "Ok." << "{ 0x4F, 0x6B, 0x00 }";
+    // Tab, line feed and carriage return stay; 80 is the euro sign, 81 unassigned (its
+    // control, as the code page maps it).
+    QTest::newRow("blancs et 1252") << Octets{0x0A, 0x09, 0x0D, 0x80, 0x81, 0xFF} << "0A 09 0D 80 81 FF"
+                                    << QStringLiteral("\n\t\r\u20AC\u0081\u00FF")
+                                    << "{ 0x0A, 0x09, 0x0D, 0x80, 0x81, 0xFF }";
+    QTest::newRow("controles en points") << Octets{0x00, 0x1B, 0x08, 0x0B, 0x0C, 0x1F, 0x20, 0x7E, 0x7F}
+                                         << "00 1B 08 0B 0C 1F 20 7E 7F" << "...... ~."
+                                         << "{ 0x00, 0x1B, 0x08, 0x0B, 0x0C, 0x1F, 0x20, 0x7E, 0x7F }";
 }
 
 void TestPressePapiers::ecriture()
@@ -47,6 +51,20 @@ void TestPressePapiers::ecriture()
     QCOMPARE(QString::fromLatin1(EnPairesHexa(octets)), hexa);
     QCOMPARE(EnTexte(octets), texte);
     QCOMPARE(QString::fromLatin1(EnTableauC(octets)), c);
+}
+
+void TestPressePapiers::texte_tousLesOctets()
+{
+    // Every byte gives one character: a point for a control code, else the code page's.
+    Octets octets(256);
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<std::uint8_t>(i);
+    const QString s = EnTexte(octets);
+    QCOMPARE(s.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        const bool bControle = (b < 32 && b != 9 && b != 10 && b != 13) || b == 127;
+        QCOMPARE(s[b], bControle ? QChar(u'.') : CarDuCode(std::uint8_t(b)));
+    }
 }
 
 void TestPressePapiers::tableauC_seizeParLigne()

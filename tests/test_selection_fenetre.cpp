@@ -124,7 +124,7 @@ void TestSelection::copie_formes_data()
     QTest::newRow("hexa") << "mnuGrilleCopier" << "clic 5 15;S-Right;S-Right;S-Right" << "4E 4F 50 51";
     QTest::newRow("hexa sur deux pages") << "mnuGrilleCopier" << "clic 16 16;S-Right" << "FF 00";
     QTest::newRow("texte") << "mnuGrilleCopierTexte" << "clic 5 15;S-Right;S-Right" << "NOP";
-    QTest::newRow("texte des controles") << "mnuGrilleCopierTexte" << "clic 1 9;S-Right;S-Right" << "\b\t\n";
+    QTest::newRow("texte des controles") << "mnuGrilleCopierTexte" << "clic 1 9;S-Right;S-Right" << ".\t\n";
     QTest::newRow("tableau C") << "mnuGrilleCopierC" << "clic 1 1;S-Down;S-Right"
                                << "{ 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, "
                                   "0x0C, 0x0D, 0x0E, 0x0F,\n  0x10, 0x11 }";

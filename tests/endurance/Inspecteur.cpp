@@ -46,7 +46,8 @@ void TestEndurance::GesteInspecteur()
         }
         if (!valeur)
             ++nComptes[QStringLiteral("valeurs sans « Aller à »")];
-        f->tbl->setCurrentIndex(f->tbl->model()->index(ligne, colonne));
+        // « Binaire » lies between the 8-bit and the 16-bit rows.
+        f->tbl->setCurrentIndex(f->tbl->model()->index(ligne < 2 ? ligne : ligne + 1, colonne));
         if (f->cmdAller->isEnabled() != valeur.has_value())
             Ecart(QStringLiteral("« Aller à cette valeur » %1").arg(f->cmdAller->isEnabled()));
         if (valeur && *valeur >= static_cast<quint64>(m.Taille())) {
@@ -77,10 +78,12 @@ void TestEndurance::VerifieInspecteur()
             return sTiret;
         return QString::number(bGros ? m.Octet(o) << 8 | m.Octet(o + 1) : m.Octet(o + 1) << 8 | m.Octet(o));
     };
-    const QStringList tLus = {f->lblOffset->Caption(), f->tbl->model()->index(1, 0).data().toString(),
-                              f->tbl->model()->index(3, 0).data().toString(),
-                              f->tbl->model()->index(3, 1).data().toString()};
-    const QStringList tVoulus = {m.sOffset, o < 0 ? sTiret : QString::number(m.Octet(o)), u16(false), u16(true)};
+    // The rows of the unsigned 8 bits, the binary, and the unsigned 16 bits.
+    const auto cellule = [f](int ligne, int colonne) { return f->tbl->model()->index(ligne, colonne).data().toString(); };
+    const QStringList tLus = {f->lblOffset->Caption(), cellule(1, 0), cellule(2, 0), cellule(4, 0), cellule(4, 1)};
+    const QString sBinaire = o < 0 ? sTiret : QString::number(m.Octet(o), 2).rightJustified(8, u'0');
+    const QStringList tVoulus = {m.sOffset, o < 0 ? sTiret : QString::number(m.Octet(o)), sBinaire, u16(false),
+                                 u16(true)};
     if (tLus != tVoulus)
         Ecart(QStringLiteral("inspecteur : %1 au lieu de %2").arg(tLus.join(u' '), tVoulus.join(u' ')));
 }

@@ -1,5 +1,6 @@
 #include "tests/endurance/Session.h"
 
+#include "edit/Edition.h"
 #include "edit/Form2.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"

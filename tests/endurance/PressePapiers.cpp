@@ -16,7 +16,8 @@ QString CopieAttendue(const QByteArray& octets, int nForme)
         if (nForme == 0)
             t << QString::asprintf("%02X", quint8(b));
         else if (nForme == 1)
-            t << QString(CarDuCode(quint8(b)));
+            t << ((quint8(b) < 32 && !QByteArray("\t\n\r").contains(b)) || b == 127 ? QStringLiteral(".")
+                                                                                   : QString(CarDuCode(quint8(b))));
         else
             t << QString::asprintf("0x%02X", quint8(b));
     }

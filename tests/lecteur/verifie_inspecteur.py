@@ -9,10 +9,10 @@ import sys
 from commun import (application_sur_bus, attend_evenements, attendu, bilan, descendants, erreurs, fenetre_nommee,
                     lance_bus, lance_pilote, lit_ligne, ordonne, termine_pilote)
 
-LIGNES = ["Entier 8 bits signé", "Entier 8 bits non signé", "Entier 16 bits signé", "Entier 16 bits non signé",
-          "Entier 32 bits signé", "Entier 32 bits non signé", "Entier 64 bits signé", "Entier 64 bits non signé",
-          "Flottant 32 bits", "Flottant 64 bits", "Date Unix 32 bits", "Date Unix 64 bits", "Date FILETIME",
-          "Date et heure DOS", "Caractère Windows-1252", "Caractère UTF-8", "Caractère UTF-16"]
+LIGNES = ["Entier 8 bits signé", "Entier 8 bits non signé", "Binaire", "Entier 16 bits signé",
+          "Entier 16 bits non signé", "Entier 32 bits signé", "Entier 32 bits non signé", "Entier 64 bits signé",
+          "Entier 64 bits non signé", "Flottant 32 bits", "Flottant 64 bits", "Date Unix 32 bits", "Date Unix 64 bits",
+          "Date FILETIME", "Date et heure DOS", "Caractère Windows-1252", "Caractère UTF-8", "Caractère UTF-16"]
 
 
 def tableau(fenetre):
@@ -30,8 +30,8 @@ def verifie_inspecteur(fenetre, table):
     attendu("column headers", [table.getColumnHeader(c).name for c in range(2)], ["Petit-boutiste", "Gros-boutiste"])
     attendu("row headers", [table.getRowHeader(r).name for r in range(table.nRows)], LIGNES)
     # 0x123 holds 23 24 25 26...: 0x2423 and 0x2324 as 16-bit integers.
-    for ligne, colonne, sNom in [(1, 0, "35"), (3, 0, "9251"), (3, 1, "8996"), (14, 0, "# (U+0023)"),
-                                 (16, 1, "⌤ (U+2324, 2 octets)")]:
+    for ligne, colonne, sNom in [(1, 0, "35"), (2, 0, "00100011"), (4, 0, "9251"), (4, 1, "8996"),
+                                 (15, 0, "# (U+0023)"), (17, 1, "⌤ (U+2324, 2 octets)")]:
         cellule = table.getAccessibleAt(ligne, colonne)
         attendu(f"cell {ligne},{colonne} role", cellule.getRole(), pyatspi.ROLE_TABLE_CELL)
         attendu(f"cell {ligne},{colonne}", cellule.name, sNom)

@@ -86,6 +86,7 @@ GESTES = [
     # The inspector on the F0 that the search left current (F0 F1 F2...): its cells heard.
     Geste("Ctrl+I: the inspector", touches("ctrl+i"), ["Inspecteur", "-16"]),
     Geste("Down in the inspector", touches("Down"), ["240"]),
+    Geste("Down: the byte in binary", touches("Down"), ["11110000"]),
     Geste("Down twice: the unsigned 16 bits", touches("Down Down"), ["61936"]),
     Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
     Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
