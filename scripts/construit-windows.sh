@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils
+scripts/installe-dependances.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils \
+    libgcrypt-mingw-w64-dev libz-mingw-w64-dev
 
 qt=$(scripts/windows/qt-statique.sh)
 echo "Qt pour Windows : $qt"
