@@ -5,6 +5,7 @@
 #include <gcrypt.h>
 #include <zlib.h>
 
+#include <array>
 
 namespace {
 
@@ -26,27 +27,13 @@ void AssureGcrypt()
     [[maybe_unused]] static const bool bPret = InitialiseGcrypt();
 }
 
+// libgcrypt's name of each algorithm, in the order of the enumeration; Adler-32 has none.
 int AlgorithmeGcrypt(Algorithme algorithme)
 {
-    switch (algorithme) {
-    case Algorithme::Crc32:
-        return GCRY_MD_CRC32;
-    case Algorithme::Md5:
-        return GCRY_MD_MD5;
-    case Algorithme::Sha1:
-        return GCRY_MD_SHA1;
-    case Algorithme::Sha256:
-        return GCRY_MD_SHA256;
-    case Algorithme::Sha512:
-        return GCRY_MD_SHA512;
-    case Algorithme::Sha3_256:
-        return GCRY_MD_SHA3_256;
-    case Algorithme::Blake2b512:
-        return GCRY_MD_BLAKE2B_512;
-    case Algorithme::Adler32:
-        break;
-    }
-    return GCRY_MD_NONE;
+    static constexpr std::array<int, tAlgorithmes.size()> tIdentifiants{
+        GCRY_MD_CRC32, GCRY_MD_NONE, GCRY_MD_MD5, GCRY_MD_SHA1, GCRY_MD_SHA256, GCRY_MD_SHA512, GCRY_MD_SHA3_256,
+        GCRY_MD_BLAKE2B_512};
+    return tIdentifiants[static_cast<std::size_t>(algorithme)];
 }
 
 } // namespace

@@ -104,54 +104,44 @@ void TestSommes::vecteurs_data()
     QTest::addColumn<Algorithme>("algorithme");
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("sAttendue");
-    const QByteArray vide;
-    const QByteArray abc("abc");
-    const QByteArray million(1000000, 'a');
-    const auto ligne = [](const char* sNom, Algorithme a, const QByteArray& o, const char* s) {
-        QTest::newRow(sNom) << a << o << QString::fromLatin1(s);
-    };
-    ligne("CRC-32 vide", Algorithme::Crc32, vide, "00000000");
-    ligne("CRC-32 abc", Algorithme::Crc32, abc, "352441c2");
-    ligne("CRC-32 123456789", Algorithme::Crc32, "123456789", "cbf43926");
-    ligne("CRC-32 million", Algorithme::Crc32, million, "dc25bfbc");
-    ligne("Adler-32 vide", Algorithme::Adler32, vide, "00000001");
-    ligne("Adler-32 abc", Algorithme::Adler32, abc, "024d0127");
-    ligne("Adler-32 Wikipedia", Algorithme::Adler32, "Wikipedia", "11e60398");
-    ligne("Adler-32 million", Algorithme::Adler32, million, "15d870f9");
-    ligne("MD5 vide", Algorithme::Md5, vide, "d41d8cd98f00b204e9800998ecf8427e");
-    ligne("MD5 abc", Algorithme::Md5, abc, "900150983cd24fb0d6963f7d28e17f72");
-    ligne("MD5 million", Algorithme::Md5, million, "7707d6ae4e027c70eea2a935c2296f21");
-    ligne("SHA-1 vide", Algorithme::Sha1, vide, "da39a3ee5e6b4b0d3255bfef95601890afd80709");
-    ligne("SHA-1 abc", Algorithme::Sha1, abc, "a9993e364706816aba3e25717850c26c9cd0d89d");
-    ligne("SHA-1 million", Algorithme::Sha1, million, "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
-    ligne("SHA-256 vide", Algorithme::Sha256, vide, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    ligne("SHA-256 abc", Algorithme::Sha256, abc, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    ligne("SHA-256 million", Algorithme::Sha256, million,
-          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    ligne("SHA-512 vide", Algorithme::Sha512, vide,
-          "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
-          "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e");
-    ligne("SHA-512 abc", Algorithme::Sha512, abc,
-          "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
-          "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
-    ligne("SHA-512 million", Algorithme::Sha512, million,
-          "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
-          "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b");
-    ligne("SHA3-256 vide", Algorithme::Sha3_256, vide,
-          "a7ffc6f8bf1ed76651c14756a061d662f580ff4de43b49fa82d80a4b80f8434a");
-    ligne("SHA3-256 abc", Algorithme::Sha3_256, abc,
-          "3a985da74fe225b2045c172d6bd390bd855f086e3e9d525b46bfe24511431532");
-    ligne("SHA3-256 million", Algorithme::Sha3_256, million,
-          "5c8875ae474a3634ba4fd55ec85bffd661f32aca75c6d699d0cdcb6c115891c1");
-    ligne("BLAKE2b-512 vide", Algorithme::Blake2b512, vide,
-          "786a02f742015903c6c6fd852552d272912f4740e15847618a86e217f71f5419"
-          "d25e1031afee585313896444934eb04b903a685b1448b755d56f701afe9be2ce");
-    ligne("BLAKE2b-512 abc", Algorithme::Blake2b512, abc,
-          "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
-          "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923");
-    ligne("BLAKE2b-512 million", Algorithme::Blake2b512, million,
-          "98fb3efb7206fd19ebf69b6f312cf7b64e3b94dbe1a17107913975a793f177e1"
-          "d077609d7fba363cbba00d05f7aa4e4fa8715d6428104c0a75643b0ff3fd3eaf");
+    // Of "", "abc" and a million "a", in the order of tAlgorithmes.
+    static constexpr std::array<std::array<const char*, 3>, tAlgorithmes.size()> tVecteurs{{
+        {"00000000", "352441c2", "dc25bfbc"},
+        {"00000001", "024d0127", "15d870f9"},
+        {"d41d8cd98f00b204e9800998ecf8427e", "900150983cd24fb0d6963f7d28e17f72", "7707d6ae4e027c70eea2a935c2296f21"},
+        {"da39a3ee5e6b4b0d3255bfef95601890afd80709", "a9993e364706816aba3e25717850c26c9cd0d89d",
+         "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+        {"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+         "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        {"cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
+         "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e",
+         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+         "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f",
+         "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
+         "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b"},
+        {"a7ffc6f8bf1ed76651c14756a061d662f580ff4de43b49fa82d80a4b80f8434a",
+         "3a985da74fe225b2045c172d6bd390bd855f086e3e9d525b46bfe24511431532",
+         "5c8875ae474a3634ba4fd55ec85bffd661f32aca75c6d699d0cdcb6c115891c1"},
+        {"786a02f742015903c6c6fd852552d272912f4740e15847618a86e217f71f5419"
+         "d25e1031afee585313896444934eb04b903a685b1448b755d56f701afe9be2ce",
+         "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
+         "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923",
+         "98fb3efb7206fd19ebf69b6f312cf7b64e3b94dbe1a17107913975a793f177e1"
+         "d077609d7fba363cbba00d05f7aa4e4fa8715d6428104c0a75643b0ff3fd3eaf"},
+    }};
+    const std::array<std::pair<const char*, QByteArray>, 3> tEntrees{
+        {{"vide", QByteArray()}, {"abc", QByteArray("abc")}, {"million de a", QByteArray(1000000, 'a')}}};
+    for (std::size_t k = 0; k < tAlgorithmes.size(); ++k) {
+        for (std::size_t i = 0; i < tEntrees.size(); ++i) {
+            const QByteArray sNom = (NomAlgorithme(tAlgorithmes[k]) + u' ').toLatin1() + tEntrees[i].first;
+            QTest::newRow(sNom.constData()) << tAlgorithmes[k] << tEntrees[i].second
+                                            << QString::fromLatin1(tVecteurs[k][i]);
+        }
+    }
+    // The check values of the catalogues.
+    QTest::newRow("CRC-32 123456789") << Algorithme::Crc32 << QByteArray("123456789") << QStringLiteral("cbf43926");
+    QTest::newRow("Adler-32 Wikipedia") << Algorithme::Adler32 << QByteArray("Wikipedia") << QStringLiteral("11e60398");
 }
 
 void TestSommes::vecteurs()
