@@ -15,12 +15,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace {
 
 constexpr std::int32_t nGio = 1024 * 1024 * 1024;
-constexpr int nRepetitions = 3;
+constexpr int nRepetitions = 5;
 
 using Octets = std::span<const std::uint8_t>;
 
@@ -37,6 +38,14 @@ TableauOctets Tampon()
         std::memcpy(t.Donnees() + i, &mot, sizeof mot);
     }
     return t;
+}
+
+// The system's load over the last minute, as uptime says it.
+QString ChargeMoyenne()
+{
+    QFile fichier(QStringLiteral("/proc/loadavg"));
+    return fichier.open(QIODevice::ReadOnly) ? QString::fromLatin1(fichier.readAll()).section(u' ', 0, 0)
+                                             : QStringLiteral("?");
 }
 
 QString Vitesse(double dMillisecondes)
@@ -93,6 +102,10 @@ struct Mesures
     std::vector<double> tCrc;
     std::vector<double> tZlib;
     std::vector<double> tAbandon;
+    // Processor time of every thread of the process, in milliseconds: of the eight at
+    // once, and of the eight alone added up, in each round.
+    std::vector<double> tProcesseurEnsemble;
+    std::vector<double> tProcesseurSeules;
     std::vector<std::vector<double>> tSeules = std::vector<std::vector<double>>(tAlgorithmes.size());
 };
 
@@ -110,14 +123,19 @@ void Tour(Octets octets, const QString& sFichier, Mesures& m)
     m.tSha256.push_back(Seule(Algorithme::Sha256, octets, sSha256));
     m.tOpenssl.push_back(Commande(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"), sFichier}, s));
     Signale(QStringLiteral("openssl"), s, sSha256);
-    m.tEnsemble.push_back(Ensemble(octets));
     QString sCrc;
     m.tCrc.push_back(Seule(Algorithme::Crc32, octets, sCrc));
     unsigned long nZlib = 0;
     m.tZlib.push_back(Chronometre([&] { nZlib = crc32_z(crc32(0, nullptr, 0), octets.data(), octets.size()); }));
     Signale(QStringLiteral("zlib"), QStringLiteral("%1").arg(nZlib, 8, 16, QLatin1Char('0')), sCrc);
+    const std::clock_t nAvantSeules = std::clock();
     for (std::size_t k = 0; k < tAlgorithmes.size(); ++k)
         m.tSeules[k].push_back(Seule(tAlgorithmes[k], octets, s));
+    const std::clock_t nAvantEnsemble = std::clock();
+    m.tEnsemble.push_back(Ensemble(octets));
+    const auto ms = [](std::clock_t n) { return 1000.0 * double(n) / CLOCKS_PER_SEC; };
+    m.tProcesseurSeules.push_back(ms(nAvantEnsemble - nAvantSeules));
+    m.tProcesseurEnsemble.push_back(ms(std::clock() - nAvantEnsemble));
     m.tAbandon.push_back(Abandon(octets));
 }
 
@@ -137,6 +155,13 @@ void AjouteLignes(const Mesures& m, double dSha256sum, std::vector<Ligne>& tLign
     tLignes.push_back({QStringLiteral("the eight checksums of 1 GiB at once, each on its thread"), Vitesse(dEnsemble),
                        QStringLiteral("the slowest alone, %1: ").arg(sLente) + Vitesse(*pLente), Ratio(dEnsemble, *pLente),
                        QStringLiteral("≤ 1.1×"), Ratio(dEnsemble, *pLente) <= 1.1});
+    // Where the row above misses, this one tells whether the threads did more work side
+    // by side or waited for free cores.
+    const double dProcesseur = Mediane(m.tProcesseurEnsemble);
+    const double dProcesseurSeules = Mediane(m.tProcesseurSeules);
+    tLignes.push_back({QStringLiteral("for the record, processor time of the eight at once (load average %1)").arg(ChargeMoyenne()),
+                       Duree(dProcesseur), QStringLiteral("the eight alone, added up: ") + Duree(dProcesseurSeules),
+                       Ratio(dProcesseur, dProcesseurSeules), QStringLiteral("—"), true});
     const double dCrc = Mediane(m.tCrc);
     const double dZlib = Mediane(m.tZlib);
     tLignes.push_back({QStringLiteral("CRC-32 of 1 GiB"), Vitesse(dCrc),
