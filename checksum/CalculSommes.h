@@ -13,7 +13,8 @@
 #include <vector>
 
 // What a run of checksums was computed for (the range, given by its first offset and
-// its length) and its results, in the order the algorithms were asked for.
+// its length) and its results, in the order the algorithms were asked for, each as
+// Empreinte::Hexa gives it (empty for one that the library refuses).
 struct ResultatSommes
 {
     std::int64_t nDebut = 0;
