@@ -10,6 +10,7 @@
 #include "bench/MesureOuverture.h"
 #include "bench/MesureRecherche.h"
 #include "bench/MesureSauvegarde.h"
+#include "bench/MesureSommes.h"
 #include "bench/References.h"
 #include "bench/Systeme.h"
 #include "bench/Tableau.h"
@@ -436,6 +437,8 @@ int main(int argc, char* argv[])
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))
         MesureRecherche(banc.tLignes);
+    if (mesure("sommes"))
+        MesureSommes(dossier.path(), banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);
