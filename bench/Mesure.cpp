@@ -11,6 +11,7 @@
 #include "bench/MesureRecherche.h"
 #include "bench/MesureRemplacement.h"
 #include "bench/MesureSauvegarde.h"
+#include "bench/MesureSommes.h"
 #include "bench/References.h"
 #include "bench/Systeme.h"
 #include "bench/Tableau.h"
@@ -439,6 +440,8 @@ int main(int argc, char* argv[])
         MesureRecherche(banc.tLignes);
     if (mesure("remplacement"))
         MesureRemplacement(banc.tLignes);
+    if (mesure("sommes"))
+        MesureSommes(dossier.path(), banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

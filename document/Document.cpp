@@ -31,6 +31,7 @@ void Document::Signale(const Etendue& e)
 
 void Document::ChangeOctets(std::int32_t debut, std::span<const std::uint8_t> nouveaux, Marque marque)
 {
+    Q_EMIT VaChanger();
     Etendue e;
     Applique(debut, nouveaux, [marque](std::size_t) { return marque; }, e);
     Signale(e);
@@ -46,6 +47,7 @@ void Document::ChangePlages(std::span<const Plage> plages, std::span<const std::
                             std::span<const Marque> marques)
 {
     assert(marques.size() == nouveaux.size());
+    Q_EMIT VaChanger();
     Etendue e;
     std::size_t i = 0;
     for (const Plage& p : plages) {
@@ -67,6 +69,7 @@ std::vector<Document::Marque> Document::Marques(std::int32_t debut, std::int32_t
 
 void Document::Charge(TableauOctets tNouveaux, const QString& sTitreLu)
 {
+    Q_EMIT VaChanger();
     octets = std::move(tNouveaux);
     modifs.clear();
     bFichierIncertain = false;

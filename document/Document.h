@@ -78,6 +78,9 @@ public:
     QString sTitre;
 
 Q_SIGNALS:
+    // Told before any byte changes or an open replaces them, while the bytes are still
+    // those that any work running outside the window's thread reads: such work stops on it.
+    void VaChanger();
     void OctetsChanges(std::int32_t debut, std::int32_t n);
     // The document holds other bytes from an open: whatever showed it starts again.
     void Recharge();

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/installe-dependances.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils
+scripts/installe-dependances.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils \
+    libgcrypt-mingw-w64-dev libz-mingw-w64-dev
 
 qt=$(scripts/windows/qt-statique.sh)
 echo "Qt pour Windows : $qt"
@@ -17,11 +18,11 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-windows ${BYTELOUPE_TACHES:+-j "$BYTELOUPE_TACHES"}
 
 # The program file stands alone: a GUI program (no console window) that loads only
-# Windows' own DLLs, never Qt's nor the compiler's.
+# Windows' own DLLs, never Qt's, the compiler's, libgcrypt's nor zlib's.
 exe=build-windows/byteloupe.exe
 entete=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q '^Subsystem.*(Windows GUI)' <<< "$entete" || { echo "$exe n'est pas un programme graphique" >&2; exit 1; }
-if grep -iE 'DLL Name: (Qt6|libstdc|libgcc|libwinpthread)' <<< "$entete"; then
+if grep -iE 'DLL Name: (Qt6|libstdc|libgcc|libwinpthread|libgcrypt|libgpg-error|zlib)' <<< "$entete"; then
     echo "$exe dépend de DLL qui ne sont pas dans Windows" >&2
     exit 1
 fi

@@ -4,7 +4,7 @@
 # given as arguments.
 set -euo pipefail
 
-paquets=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core "$@")
+paquets=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgcrypt20-dev zlib1g-dev "$@")
 
 manquants=()
 for paquet in "${paquets[@]}"; do

@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 # manager, typed keys and xprop for what only a real X server shows; for reading the
 # window as a screen reader does, a D-Bus session with its accessibility bus, and the
 # screen reader Orca itself for what it says; for giving
-# files access lists and attributes that a save must keep, acl and attr.
+# files access lists and attributes that a save must keep, acl and attr; for the
+# checksums' reference, Python's hashlib and zlib.
 scripts/installe-dependances.sh desktop-file-utils appstream \
-    xvfb xauth openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi orca acl attr "$@"
+    xvfb xauth openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi orca acl attr python3 "$@"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

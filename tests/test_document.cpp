@@ -34,6 +34,7 @@ private Q_SLOTS:
     void changeOctets_data();
     void changeOctets();
     void marques();
+    void vaChanger_avantLesOctets();
     void charge();
     void marqueEnregistre();
     void historique_marquesExactes();
@@ -160,6 +161,25 @@ void TestDocument::marques()
     doc.ChangeOctets(0, {reinterpret_cast<const std::uint8_t*>(avant.constData()), 16}, tLues);
     QCOMPARE(Tries(doc.dicModifs), (Offsets{0, 3, 15}));
     QCOMPARE(Octets(doc.tOctets), avant);
+}
+
+// Work running outside the window's thread reads the bytes until it is told, so the
+// warning comes while they are still the old ones, once per change.
+void TestDocument::vaChanger_avantLesOctets()
+{
+    Document doc;
+    Prepare(doc, 16, {});
+    std::vector<int> tVus;
+    QObject::connect(&doc, &Document::VaChanger, &doc,
+                     [&] { tVus.push_back(doc.Taille() > 4 ? doc.tOctets[4] : -1); });
+    const std::uint8_t b = 0xAB;
+    doc.ChangeOctets(4, {&b, 1});
+    const Plage tPlages[] = {{2, 1}, {4, 1}};
+    const std::uint8_t tNouveaux[] = {0x11, 0x22};
+    const Marque tMarques[] = {Marque::Modifie, Marque::Modifie};
+    doc.ChangePlages(tPlages, tNouveaux, tMarques);
+    doc.Charge(TableauOctets::Alloue(2), QStringLiteral("court"));
+    QCOMPARE(tVus, (std::vector<int>{4, 0xAB, 0x22}));
 }
 
 void TestDocument::charge()
