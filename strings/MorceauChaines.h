@@ -1,0 +1,45 @@
+#pragma once
+
+#include "strings/Chaine.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// What the scan of one piece [nDebut, nFin) found for one family of positions: the runs
+// that lie wholly inside it, and those that touch its borders, to be joined with the
+// neighbours' (see ListeChainesParMorceaux).
+struct Morceau
+{
+    std::vector<Chaine> tInterieures;
+    // The positions, from the piece's first, that are all characters.
+    std::int64_t nTete = 0;
+    // Every position of the piece is a character: a run may cross it whole.
+    bool bPlein = false;
+    // Where the run reaching the piece's end starts, -1 for none.
+    std::int64_t nQueue = -1;
+    // The piece's first byte, and the family's first position past the piece.
+    std::int64_t nDebut = 0;
+    std::int64_t nApres = 0;
+};
+
+// One family of character positions: every byte (a character of the first kind), or
+// every other byte from an even or odd offset (a UTF-16LE character, two bytes long).
+struct Famille
+{
+    std::span<const std::uint8_t> octets;
+    GenreChaine genre = GenreChaine::Ascii;
+    int nPhase = 0;
+    int nMin = 4;
+
+    Morceau Balaye(std::int64_t nDebut, std::int64_t nFin) const;
+    // The runs of all the pieces, in order, those crossing borders made whole.
+    std::vector<Chaine> Joint(const std::vector<Morceau>& tMorceaux) const;
+
+private:
+    int Pas() const { return genre == GenreChaine::Utf16le ? 2 : 1; }
+    std::int64_t Premiere(std::int64_t nDebut) const;
+    template <typename Car>
+    Morceau BalayeAvec(std::int64_t nDebut, std::int64_t nFin, Car car) const;
+    void Ajoute(std::vector<Chaine>& t, std::int64_t nDebut, std::int64_t nFin) const;
+};
