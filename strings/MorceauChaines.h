@@ -39,7 +39,16 @@ struct Famille
 private:
     int Pas() const { return genre == GenreChaine::Utf16le ? 2 : 1; }
     std::int64_t Premiere(std::int64_t nDebut) const;
-    template <typename Car>
-    Morceau BalayeAvec(std::int64_t nDebut, std::int64_t nFin, Car car) const;
+    bool Car(std::int64_t q) const;
+    // The positions of the family in the 64 bytes from nBase (even) that are characters,
+    // below nLimite.
+    std::uint64_t Mot(std::int64_t nBase, std::int64_t nLimite) const;
+    // The runs between two positions that are not characters, nDebut and nFin - Pas(),
+    // found 64 bytes at a time; nBase0 is the piece's first byte.
+    void Interieur(std::int64_t nBase0, std::int64_t nDebut, std::int64_t nFin, std::vector<Chaine>& t) const;
+    // The bits of Mot that are positions of the family.
+    std::uint64_t Positions() const;
+    // The first position from q on that is not a character (it exists before nLimite).
+    std::int64_t FinDeChaine(std::int64_t nBase0, std::int64_t q, std::int64_t nLimite) const;
     void Ajoute(std::vector<Chaine>& t, std::int64_t nDebut, std::int64_t nFin) const;
 };

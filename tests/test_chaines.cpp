@@ -59,7 +59,7 @@ Suite Hasard(QRandomGenerator& g, std::size_t nTaille)
     static const std::uint8_t tBords[] = {0, 0, '\t', 127, 128, 0xFF, 31, '\n', 'a'};
     Suite o;
     while (o.size() < nTaille) {
-        const int nLongueur = int(g.bounded(14));
+        const int nLongueur = int(g.bounded(g.bounded(10) == 0 ? 90 : 14));
         switch (g.bounded(4)) {
         case 0:
             for (int i = 0; i < nLongueur; ++i)
@@ -145,7 +145,8 @@ void TestChaines::CommeLeNaif()
     QRandomGenerator g(bUtf16 ? 31 : 7);
     for (int nCas = 0; nCas < 300; ++nCas) {
         const Suite o = Hasard(g, g.bounded(nCas % 10 == 0 ? 5 : 3000));
-        const ReglesChaines regles{int(1 + g.bounded(7)), bUtf16};
+        // Past 32 characters runs are found by their first 32.
+        const ReglesChaines regles{nCas % 5 == 0 ? int(30 + g.bounded(40)) : int(1 + g.bounded(7)), bUtf16};
         const std::vector<Chaine> tAttendues = NaifRegles(o, regles);
         for (const std::int64_t nMorceau : {2, 4, 6, 10, 64, 1000, 1 << 20}) {
             const std::optional<std::vector<Chaine>> t = ListeChainesParMorceaux(o, regles, nMorceau);
