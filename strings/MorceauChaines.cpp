@@ -48,8 +48,7 @@ std::uint64_t Famille::Mot(std::int64_t nBase, std::int64_t nLimite) const
     std::uint64_t m = MasqueCars(p, n);
     if (genre == GenreChaine::Utf16le) {
         const std::uint64_t nApres = nBase + 64 < nTaille && p[64] == 0 ? 1 : 0;
-        m &= (MasqueZeros(p, n) >> 1) | (nApres << 63);
-        m &= nPhase ? 0xAAAAAAAAAAAAAAAAULL : 0x5555555555555555ULL;
+        m &= ((MasqueZeros(p, n) >> 1) | (nApres << 63)) & Positions();
     }
     return nLimite - nBase >= 64 ? m : m & ((std::uint64_t(1) << (nLimite - nBase)) - 1);
 }
