@@ -4,7 +4,6 @@
 #include "strings/MorceauChaines.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -24,12 +23,20 @@ std::vector<Famille> Familles(std::span<const std::uint8_t> octets, const Regles
     return t;
 }
 
-std::vector<Chaine> Fusionne(std::vector<Chaine> a, const std::vector<Chaine>& b)
+// Both lists in the order of their offsets, a's run first where two start alike; a stop
+// is seen every mebi-run.
+std::vector<Chaine> Fusionne(const std::vector<Chaine>& a, const std::vector<Chaine>& b, const ControleTravail& controle)
 {
     std::vector<Chaine> t;
     t.reserve(a.size() + b.size());
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(t),
-               [](const Chaine& x, const Chaine& y) { return x.Offset() < y.Offset(); });
+    for (std::size_t i = 0, j = 0; i < a.size() || j < b.size();) {
+        if (t.size() % (1 << 20) == 0 && controle.Arrete())
+            break;
+        if (j == b.size() || (i < a.size() && a[i].Offset() <= b[j].Offset()))
+            t.push_back(a[i++]);
+        else
+            t.push_back(b[j++]);
+    }
     return t;
 }
 
@@ -61,8 +68,10 @@ std::optional<std::vector<Chaine>> ListeChainesParMorceaux(std::span<const std::
     });
     if (controle.Arrete())
         return std::nullopt;
-    std::vector<Chaine> t = tFamilles[0].Joint(tMorceaux[0]);
+    std::vector<Chaine> t = tFamilles[0].Joint(tMorceaux[0], controle);
     for (std::size_t f = 1; f < tFamilles.size(); ++f)
-        t = Fusionne(std::move(t), tFamilles[f].Joint(tMorceaux[f]));
+        t = Fusionne(t, tFamilles[f].Joint(tMorceaux[f], controle), controle);
+    if (controle.Arrete())
+        return std::nullopt;
     return t;
 }

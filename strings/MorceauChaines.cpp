@@ -128,7 +128,7 @@ Morceau Famille::Balaye(std::int64_t nDebut, std::int64_t nFin) const
     return m;
 }
 
-std::vector<Chaine> Famille::Joint(const std::vector<Morceau>& tMorceaux) const
+std::vector<Chaine> Famille::Joint(const std::vector<Morceau>& tMorceaux, const ControleTravail& controle) const
 {
     std::size_t n = 0;
     for (const Morceau& m : tMorceaux)
@@ -138,6 +138,8 @@ std::vector<Chaine> Famille::Joint(const std::vector<Morceau>& tMorceaux) const
     // Where the run that the pieces before left open starts.
     std::int64_t nOuverte = -1;
     for (const Morceau& m : tMorceaux) {
+        if (controle.Arrete())
+            return t;
         const std::int64_t nPremiere = Premiere(m.nDebut);
         if (m.bPlein) {
             if (nOuverte < 0 && m.nTete > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ControleTravail.h"
 #include "strings/Chaine.h"
 
 #include <cstdint>
@@ -33,8 +34,9 @@ struct Famille
     int nMin = 4;
 
     Morceau Balaye(std::int64_t nDebut, std::int64_t nFin) const;
-    // The runs of all the pieces, in order, those crossing borders made whole.
-    std::vector<Chaine> Joint(const std::vector<Morceau>& tMorceaux) const;
+    // The runs of all the pieces, in order, those crossing borders made whole; a stop is
+    // seen at every piece (what is joined then is of no use).
+    std::vector<Chaine> Joint(const std::vector<Morceau>& tMorceaux, const ControleTravail& controle) const;
 
 private:
     int Pas() const { return genre == GenreChaine::Utf16le ? 2 : 1; }
