@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t nTaille = std::size_t(1) << 30;
 constexpr int nRepetitions = 3;
+constexpr int nRepetitionsCarte = 9;
 // The picture as a window of a few hundred pixels shows it.
 constexpr int nLargeur = 400;
 constexpr int nLignesMax = 300;
@@ -93,14 +94,20 @@ void MesureListe(const Tampon& t, const QString& sQuoi, const QString& sChemin, 
     }
 }
 
+// The two in turn, so that a machine busy with other work weighs on both alike.
 void MesureCarte(const Tampon& t, const QString& sQuoi, std::vector<Ligne>& tLignes)
 {
-    const double dMemchr = MedianeDe(nRepetitions, [&] {
-        if (std::memchr(t.data(), 0xFF, t.size()))
-            Signale(QStringLiteral("octet témoin présent"));
-    });
     CarteBlocs carte(ChoisitGeometrie(std::int64_t(t.size()), nLargeur, nLignesMax));
-    const double d = MedianeDe(nRepetitions, [&] { carte.Calcule(t); });
+    std::vector<double> tMemchr, tCarte;
+    for (int i = 0; i < nRepetitionsCarte; ++i) {
+        tMemchr.push_back(Chronometre([&] {
+            if (std::memchr(t.data(), 0xFF, t.size()))
+                Signale(QStringLiteral("octet témoin présent"));
+        }));
+        tCarte.push_back(Chronometre([&] { carte.Calcule(t); }));
+    }
+    const double d = Mediane(tCarte);
+    const double dMemchr = Mediane(tMemchr);
     const double r = Ratio(d, dMemchr);
     tLignes.push_back({QStringLiteral("describe the %1 blocks of %2 B of 1 GiB of %3 (kind, entropy), all cores")
                            .arg(carte.Geometrie().nBlocs)
