@@ -5,6 +5,7 @@
 
 #include "app/Demarrage.h"
 #include "app/Form1.h"
+#include "bench/MesureChaines.h"
 #include "document/ValeursHexa.h"
 #include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
@@ -417,10 +418,11 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition or recherche.
+    // sauvegarde, edition, recherche or chaines.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche")
+        && sPartie != QLatin1String("chaines") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -442,6 +444,8 @@ int main(int argc, char* argv[])
         MesureRemplacement(banc.tLignes);
     if (mesure("sommes"))
         MesureSommes(dossier.path(), banc.tLignes);
+    if (mesure("chaines"))
+        MesureChaines(dossier.path(), banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);
