@@ -42,7 +42,7 @@ void BancRecherche::Recherche(const QString& sQuoi, const Motif& motif, bool bAr
 {
     Chercheur chercheur(motif, octets);
     if (ancres)
-        chercheur.FixeAncres(*ancres);
+        chercheur.FixeAncres(*ancres, true);
     const auto n = std::int64_t(octets.size());
     const double d = MedianeDe([&] {
         const Chercheur::Resultat r = bArriere ? chercheur.Precedent(0, n, {}) : chercheur.Suivant(0, n, {});
