@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The pattern as a Shift-Or automaton: every byte of the document costs the same few
@@ -30,11 +31,16 @@ public:
     std::int64_t Dernier(const std::uint8_t* p, std::int64_t nDebut, std::int64_t nFin) const;
 
 private:
-    // Per byte value (t1) and per pair of bytes (t2), nMots words each: in t1, bit j clear
-    // when position j accepts the byte; in t2, the first byte's bits moved up one and the
-    // second's from the pattern's length up cleared, so that bit m tells whether a match
-    // ended on the first byte and bit m - 1 on the second. For the backward scan, the
-    // positions are counted from the pattern's end.
+    // Per byte value (t1) and per pair of bytes (t2), nMots words each. Position j of the
+    // pattern is the state's position P = j + nDecalage, bit P / nMots of word
+    // P % nMots: one step moves each word whole to the next one, and the last one up one
+    // bit into the first, which costs one shift per step whatever the length. The last
+    // positions of the pattern come at the top of the state; those below it are always
+    // clear, so that a new start comes in at each byte. In t1, a position's bit is clear
+    // when it accepts the byte; in t2 (indexed by the first byte, then the second one
+    // << 8), the first byte's bits moved up one and the second's top position cleared,
+    // so that the top position tells whether a match ended on the first byte and the one
+    // below on the second. For the backward scan, positions count from the pattern's end.
     struct Tables
     {
         std::vector<std::uint64_t> t1;
@@ -52,25 +58,45 @@ private:
     std::int64_t m;
     // One bit more than the pattern's positions, for the match on a pair's first byte.
     std::size_t nMots;
+    std::size_t nDecalage;
+    // The state before any byte: the positions from nDecalage up set.
+    std::vector<std::uint64_t> tDepart;
     Tables avant;
     Tables arriere;
 };
 
 namespace automate {
 
-// d moved up nBits (1 or 2) positions, across its words, and t or-ed in.
-template <std::size_t W>
-inline void Decale(std::array<std::uint64_t, W>& d, const std::uint64_t* t, int nBits)
+// The W words at t, as a state.
+template <std::size_t W, std::size_t... w>
+std::array<std::uint64_t, W> Charge(const std::uint64_t* t, std::index_sequence<w...>)
 {
-    for (std::size_t w = W - 1; w > 0; --w)
-        d[w] = (d[w] << nBits) | (d[w - 1] >> (64 - nBits)) | t[w];
-    d[0] = (d[0] << nBits) | t[0];
+    return {t[w]...};
 }
 
-template <std::size_t W>
-inline bool Bit(const std::array<std::uint64_t, W>& d, std::int64_t j)
+// d moved up k positions (see Automate::Tables), t or-ed in: word w takes word w - k,
+// moved up one bit for each time it goes round the words.
+template <std::size_t W, std::size_t k, std::size_t... w>
+std::array<std::uint64_t, W> Decale(const std::array<std::uint64_t, W>& d, const std::uint64_t* t,
+                                    std::index_sequence<w...>)
 {
-    return (d[std::size_t(j) / 64] >> (j % 64)) & 1;
+    return {((d[(w + W * k - k) % W] << (w < k ? (k - w + W - 1) / W : 0)) | t[w])...};
+}
+
+// Whether the top position of the state is clear (a match ended on a pair's first
+// byte), or the one below it (on the second byte, or on a single byte's step).
+template <std::size_t W>
+bool HautLibre(const std::array<std::uint64_t, W>& d)
+{
+    return !(d[W - 1] >> 63);
+}
+template <std::size_t W>
+bool BasLibre(const std::array<std::uint64_t, W>& d)
+{
+    if constexpr (W == 1)
+        return !((d[0] >> 62) & 1);
+    else
+        return !(d[W - 2] >> 63);
 }
 
 } // namespace automate
@@ -78,26 +104,23 @@ inline bool Bit(const std::array<std::uint64_t, W>& d, std::int64_t j)
 template <std::size_t W, int nSens, typename Fin>
 std::int64_t Automate::BalayeMots(const Tables& tables, const std::uint8_t* q, std::int64_t n, Fin fin) const
 {
-    std::array<std::uint64_t, W> d;
-    d.fill(~std::uint64_t(0));
-    const std::size_t wHaut = std::size_t(m) / 64;
-    const std::size_t wBas = std::size_t(m - 1) / 64;
-    const std::uint64_t haut = std::uint64_t(1) << (m % 64);
-    const std::uint64_t bas = std::uint64_t(1) << ((m - 1) % 64);
+    // The state's words are only ever indexed by constants, so that they stay in registers.
+    constexpr auto mots = std::make_index_sequence<W>();
+    std::array<std::uint64_t, W> d = automate::Charge<W>(tDepart.data(), mots);
     std::int64_t i = 0;
     for (; i + 1 < n; i += 2) {
         const std::uint8_t* r = q + i * nSens;
-        automate::Decale(d, &tables.t2[(std::size_t(r[0]) << 8 | r[nSens]) * W], 2);
-        if (((~d[wHaut] & haut) | (~d[wBas] & bas)) == 0)
+        d = automate::Decale<W, 2>(d, &tables.t2[(std::size_t(r[0]) | std::size_t(r[nSens]) << 8) * W], mots);
+        if (!automate::HautLibre(d) && !automate::BasLibre(d))
             continue;
-        if (!(d[wHaut] & haut) && fin(i))
+        if (automate::HautLibre(d) && fin(i))
             return i;
-        if (!(d[wBas] & bas) && fin(i + 1))
+        if (automate::BasLibre(d) && fin(i + 1))
             return i + 1;
     }
     if (i < n) {
-        automate::Decale(d, &tables.t1[std::size_t(q[i * nSens]) * W], 1);
-        if (!automate::Bit(d, m - 1) && fin(i))
+        d = automate::Decale<W, 1>(d, &tables.t1[std::size_t(q[i * nSens]) * W], mots);
+        if (automate::BasLibre(d) && fin(i))
             return i;
     }
     return -1;
