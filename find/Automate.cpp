@@ -27,7 +27,7 @@ std::vector<std::uint64_t> Table(const Motif& motif, const std::vector<std::uint
 }
 
 // Two steps at once, indexed by the two bytes (see Automate::Tables).
-std::vector<std::uint64_t> TableDouble(const std::vector<std::uint64_t>& t, std::size_t nMots)
+std::vector<std::uint64_t> TableDouble(const std::vector<std::uint64_t>& t, std::size_t nMots, bool bInverse)
 {
     std::vector<std::uint64_t> t2(256 * 256 * nMots);
     std::vector<std::uint64_t> tPremier(nMots);
@@ -39,7 +39,7 @@ std::vector<std::uint64_t> TableDouble(const std::vector<std::uint64_t>& t, std:
         for (std::size_t c2 = 0; c2 < 256; ++c2) {
             tSecond.assign(&t[c2 * nMots], &t[c2 * nMots] + nMots);
             Efface(tSecond.data(), nMots, 64 * nMots - 1);
-            std::uint64_t* r = &t2[(c2 << 8 | c1) * nMots];
+            std::uint64_t* r = &t2[(bInverse ? c1 << 8 | c2 : c2 << 8 | c1) * nMots];
             for (std::size_t w = 0; w < nMots; ++w)
                 r[w] = tPremier[w] | tSecond[w];
         }
@@ -64,7 +64,7 @@ Automate::Automate(const Motif& motif)
     for (const bool bInverse : {false, true}) {
         Tables& tables = bInverse ? arriere : avant;
         tables.t1 = Table(motif, tDepart, nDecalage, bInverse);
-        tables.t2 = TableDouble(tables.t1, nMots);
+        tables.t2 = TableDouble(tables.t1, nMots, bInverse);
     }
 }
 

@@ -37,10 +37,11 @@ private:
     // bit into the first, which costs one shift per step whatever the length. The last
     // positions of the pattern come at the top of the state; those below it are always
     // clear, so that a new start comes in at each byte. In t1, a position's bit is clear
-    // when it accepts the byte; in t2 (indexed by the first byte, then the second one
-    // << 8), the first byte's bits moved up one and the second's top position cleared,
-    // so that the top position tells whether a match ended on the first byte and the one
-    // below on the second. For the backward scan, positions count from the pattern's end.
+    // when it accepts the byte. t2 is indexed by the pair's byte at the lower address,
+    // then the other one << 8: the first byte's bits moved up one and the second's top
+    // position cleared, so that the top position tells whether a match ended on the
+    // first byte and the one below on the second. For the backward scan, positions count
+    // from the pattern's end.
     struct Tables
     {
         std::vector<std::uint64_t> t1;
@@ -109,8 +110,9 @@ std::int64_t Automate::BalayeMots(const Tables& tables, const std::uint8_t* q, s
     std::array<std::uint64_t, W> d = automate::Charge<W>(tDepart.data(), mots);
     std::int64_t i = 0;
     for (; i + 1 < n; i += 2) {
-        const std::uint8_t* r = q + i * nSens;
-        d = automate::Decale<W, 2>(d, &tables.t2[(std::size_t(r[0]) | std::size_t(r[nSens]) << 8) * W], mots);
+        // The pair read from its lower address, in one load.
+        const std::uint8_t* r = q + i * nSens - (nSens < 0);
+        d = automate::Decale<W, 2>(d, &tables.t2[(std::size_t(r[0]) | std::size_t(r[1]) << 8) * W], mots);
         if (!automate::HautLibre(d) && !automate::BasLibre(d))
             continue;
         if (automate::HautLibre(d) && fin(i))
