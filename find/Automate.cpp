@@ -29,19 +29,20 @@ std::vector<std::uint64_t> Table(const Motif& motif, const std::vector<std::uint
 // Two steps at once, indexed by the two bytes (see Automate::Tables).
 std::vector<std::uint64_t> TableDouble(const std::vector<std::uint64_t>& t, std::size_t nMots, bool bInverse)
 {
+    // The top position is the last word's top bit.
+    const auto Second = [&](std::size_t c2, std::size_t w) {
+        return t[c2 * nMots + w] & (w + 1 < nMots ? ~std::uint64_t(0) : ~std::uint64_t(0) >> 1);
+    };
     std::vector<std::uint64_t> t2(256 * 256 * nMots);
     std::vector<std::uint64_t> tPremier(nMots);
-    std::vector<std::uint64_t> tSecond(nMots);
     for (std::size_t c1 = 0; c1 < 256; ++c1) {
         const std::uint64_t* u = &t[c1 * nMots];
         for (std::size_t w = 0; w < nMots; ++w)
             tPremier[w] = w > 0 ? u[w - 1] : u[nMots - 1] << 1;
         for (std::size_t c2 = 0; c2 < 256; ++c2) {
-            tSecond.assign(&t[c2 * nMots], &t[c2 * nMots] + nMots);
-            Efface(tSecond.data(), nMots, 64 * nMots - 1);
             std::uint64_t* r = &t2[(bInverse ? c1 << 8 | c2 : c2 << 8 | c1) * nMots];
             for (std::size_t w = 0; w < nMots; ++w)
-                r[w] = tPremier[w] | tSecond[w];
+                r[w] = tPremier[w] | Second(c2, w);
         }
     }
     return t2;
