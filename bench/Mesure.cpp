@@ -418,10 +418,10 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition, recherche or chaines.
+    // sauvegarde, edition, recherche, recherche-adverse or chaines.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche")
+    if (sPartie != QLatin1String("demarrage") && !sPartie.startsWith(QLatin1String("recherche"))
         && sPartie != QLatin1String("chaines") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
@@ -446,6 +446,8 @@ int main(int argc, char* argv[])
         MesureSommes(dossier.path(), banc.tLignes);
     if (mesure("chaines"))
         MesureChaines(dossier.path(), banc.tLignes);
+    if (sPartie == QLatin1String("recherche-adverse"))
+        MesureRechercheAdverseSeule(banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);
