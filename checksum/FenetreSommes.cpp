@@ -31,7 +31,6 @@ FenetreSommes::FenetreSommes(Hote& hote, QWidget* parent)
     : QDialog(parent), hote(hote), modele(new ModeleSommes(this)), calcul(new CalculSommes(this))
 {
     pause.setSingleShot(true);
-    pause.setInterval(nPause);
     ConstruitFenetre();
     RelieEvenements();
 }
@@ -145,4 +144,5 @@ void FenetreSommes::RelieEvenements()
     connect(&hote.Doc(), &Document::OctetsChanges, this, &FenetreSommes::Attend);
     connect(&hote.Doc(), &Document::Recharge, this, &FenetreSommes::Attend);
     connect(&hote, &Hote::CelluleChangee, this, &FenetreSommes::Attend);
+    connect(&hote, &Hote::SelectionChangee, this, &FenetreSommes::Attend);
 }

@@ -44,7 +44,7 @@ public:
     bool Calcule() const;
 
     // Milliseconds of quiet after a move or an edit before a new run starts.
-    static constexpr int nPause = 150;
+    int nPause = 150;
     // The steps of the progress bar.
     static constexpr int nPasAvance = 1000;
 

@@ -98,7 +98,7 @@ void FenetreSommes::Attend()
         modele->MontreEtat(QStringLiteral("calcul en cours"));
         ActiveBoutons();
     }
-    pause.start();
+    pause.start(nPause);
 }
 
 void FenetreSommes::Annule()

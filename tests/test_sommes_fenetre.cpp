@@ -2,14 +2,13 @@
 #include "checksum/Algorithme.h"
 #include "checksum/FenetreSommes.h"
 #include "checksum/LibellesSommes.h"
-#include "checksum/ModeleSommes.h"
-#include "checksum/Somme.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/MenuGrille.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Sommes.h"
 #include "view/Selection.h"
 
 #include <QAction>
@@ -23,43 +22,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include <atomic>
-
 // The checksums' window through the real main window: the whole document, then the
 // selection, following the edits, the undo and another file, while a run goes on too;
 // « Annuler », and each result copied whole.
 
 namespace {
-
-// The results that the engine gives for the same bytes, in the table's order.
-QStringList SommesDe(const QByteArray& octets)
-{
-    const std::span<const std::uint8_t> t(reinterpret_cast<const std::uint8_t*>(octets.constData()),
-                                          static_cast<std::size_t>(octets.size()));
-    const std::atomic<bool> arret{false};
-    std::atomic<std::int64_t> faits{0};
-    QStringList tSommes;
-    for (const Algorithme a : tAlgorithmes)
-        tSommes << CalculeSomme(a, t, arret, faits).value_or(QString());
-    return tSommes;
-}
-
-QStringList SommesMontrees(const FenetreSommes* f)
-{
-    const auto* modele = static_cast<const ModeleSommes*>(f->tbl->model());
-    QStringList tSommes;
-    for (int l = 0; l < modele->rowCount(); ++l)
-        tSommes << modele->Somme(l);
-    return tSommes;
-}
-
-QStringList CellulesMontrees(const FenetreSommes* f)
-{
-    QStringList tCellules;
-    for (int l = 0; l < f->tbl->model()->rowCount(); ++l)
-        tCellules << f->tbl->model()->index(l, 0).data().toString();
-    return tCellules;
-}
 
 QByteArray Hasard(int n, quint32 graine)
 {
@@ -210,8 +177,10 @@ void TestSommesFenetre::suitLaSelection()
     QVERIFY(Fini(f));
     QCOMPARE(SommesMontrees(f), SommesDe(t.mid(0x10, 0x30)));
     QCOMPARE(f->lblPlage->Caption(), QStringLiteral("Sélection, octets 00000010 à 0000003F (48 octets)"));
-    // A plain move ends the selection: the whole document again.
-    QTest::keyClick(form.grd, Qt::Key_Left);
+    // A click on its last byte, the current cell, ends the selection without a move:
+    // the whole document again.
+    CliqueCellule(form.grd, 4, 16);
+    QCOMPARE(form.PlageSelection(), (Plage{0x3F, 1}));
     QVERIFY(Fini(f));
     QCOMPARE(SommesMontrees(f), SommesDe(t));
     // A selection across pages, then all of it.
@@ -297,7 +266,7 @@ void TestSommesFenetre::annuler_puisRecalculer()
     QVERIFY(!f->cmdAnnuler->isEnabled() && !f->cmdCopier->isEnabled());
     // A move within the same range leaves it cancelled; « Recalculer » starts again.
     QTest::keyClick(fenetre->form.grd, Qt::Key_Right);
-    QTest::qWait(2 * FenetreSommes::nPause);
+    QTest::qWait(2 * f->nPause);
     QCOMPARE(f->lblEtat->Caption(), QStringLiteral("Calcul annulé."));
     f->cmdRecalculer->click();
     QVERIFY(Fini(f));
