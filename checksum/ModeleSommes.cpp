@@ -50,7 +50,8 @@ QVariant ModeleSommes::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return s.size() > nChiffresParLigne ? s.left(nChiffresParLigne) + u'\n' + s.mid(nChiffresParLigne) : s;
     case Qt::AccessibleTextRole:
-        return s;
+        // A screen reader moving down the column hears which checksum each row holds.
+        return NomAlgorithme(tAlgorithmes[static_cast<std::size_t>(index.row())]) + QStringLiteral(" : ") + s;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:

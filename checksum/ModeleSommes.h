@@ -12,8 +12,8 @@ struct ResultatSommes;
 // The table of the window « Sommes de contrôle »: one row per algorithm of tAlgorithmes,
 // named in the row's header, and one column, its result in lowercase hexadecimal, or a
 // word for all of them while there is none (« calcul en cours », « annulé »). The results
-// wider than a row, SHA-512's and BLAKE2b-512's, show on two lines; screen readers and
-// copying get them whole.
+// wider than a row, SHA-512's and BLAKE2b-512's, show on two lines; copying gets them
+// whole, and screen readers too, after the algorithm's name.
 class ModeleSommes : public QAbstractTableModel
 {
     Q_OBJECT

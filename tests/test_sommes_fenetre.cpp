@@ -151,7 +151,7 @@ void TestSommesFenetre::ouverture_toutLeDocument()
     // The widest results show on two lines, whole for screen readers.
     const QModelIndex sha512 = f->tbl->model()->index(static_cast<int>(Algorithme::Sha512), 0);
     QCOMPARE(sha512.data().toString().remove(u'\n'), SommesDe(t)[5]);
-    QCOMPARE(sha512.data(Qt::AccessibleTextRole).toString(), SommesDe(t)[5]);
+    QCOMPARE(sha512.data(Qt::AccessibleTextRole).toString(), QStringLiteral("SHA-512 : ") + SommesDe(t)[5]);
     // Closed, it drops its results; opened again, the same window computes them afresh.
     f->close();
     entree->trigger();
