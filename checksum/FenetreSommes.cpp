@@ -40,19 +40,8 @@ FenetreSommes::~FenetreSommes() { calcul->Abandonne(); }
 
 void FenetreSommes::ConstruitFenetre()
 {
-    setObjectName(QStringLiteral("FenetreSommes"));
-    setWindowTitle(QStringLiteral("Sommes de contrôle"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(IconeProgramme());
-    setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient));
-    setFont(PoliceFixe());
-    AppliqueFond(this);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(RectDeTwips(60, 30, 9750, 4335));
-    if (QStyle* style = NouveauStyleDeCadre(this))
-        Frame1->setStyle(style);
+    Frame1 = HabilleFenetreOutil(this, QStringLiteral("FenetreSommes"), QStringLiteral("Sommes de contrôle"),
+                                 QSize(nLargeurClient, nHauteurClient), QRect(60, 30, 9750, 4335));
     Label1 = new Etiquette(QStringLiteral("Plage"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(PixelsDeTwips(120), PixelsDeTwips(240));
@@ -75,22 +64,10 @@ void FenetreSommes::ConstruitTableau()
     tbl->setAccessibleName(QStringLiteral("Sommes de contrôle"));
     tbl->setModel(modele);
     tbl->setGeometry(RectDeTwips(120, 600, 9510, 2775));
-    tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbl->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbl->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbl->setTabKeyNavigation(false);
-    tbl->setWordWrap(false);
-    tbl->setCornerButtonEnabled(false);
-    tbl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tbl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tbl->setContextMenuPolicy(Qt::CustomContextMenu);
-    FixeEntete(tbl->horizontalHeader(), nLargeurSommes);
-    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
+    PrepareTableFixe(tbl, QAbstractItemView::SelectRows, nLargeurNoms, nLargeurSommes, nHauteurLigne);
     for (const Algorithme a : {Algorithme::Sha512, Algorithme::Blake2b512})
         tbl->verticalHeader()->resizeSection(static_cast<int>(a), 2 * nHauteurLigne - 2);
-    tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
-    tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
-    HabilleCommeLaGrille(tbl);
+    tbl->setContextMenuPolicy(Qt::CustomContextMenu);
     tbl->setCurrentIndex(modele->index(0, 0));
     // Ctrl+C copies the result whole, where the table would copy its two lines.
     tbl->installEventFilter(this);

@@ -36,19 +36,8 @@ Inspecteur::Inspecteur(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote
 
 void Inspecteur::ConstruitFenetre()
 {
-    setObjectName(QStringLiteral("Inspecteur"));
-    setWindowTitle(QStringLiteral("Inspecteur"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(IconeProgramme());
-    setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient));
-    setFont(PoliceFixe());
-    AppliqueFond(this);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(RectDeTwips(60, 30, 10230, 5910));
-    if (QStyle* style = NouveauStyleDeCadre(this))
-        Frame1->setStyle(style);
+    Frame1 = HabilleFenetreOutil(this, QStringLiteral("Inspecteur"), QStringLiteral("Inspecteur"),
+                                 QSize(nLargeurClient, nHauteurClient), QRect(60, 30, 10230, 5910));
     Label1 = new Etiquette(QStringLiteral("Offset de la cellule"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(PixelsDeTwips(120), PixelsDeTwips(240));
@@ -74,19 +63,7 @@ void Inspecteur::ConstruitTableau()
     tbl->setAccessibleName(QStringLiteral("Valeurs des octets"));
     tbl->setModel(modele);
     tbl->setGeometry(RectDeTwips(120, 600, 9990, 4650));
-    tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbl->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbl->setSelectionBehavior(QAbstractItemView::SelectItems);
-    tbl->setTabKeyNavigation(false);
-    tbl->setWordWrap(false);
-    tbl->setCornerButtonEnabled(false);
-    tbl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tbl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FixeEntete(tbl->horizontalHeader(), nLargeurValeurs);
-    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
-    tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
-    tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
-    HabilleCommeLaGrille(tbl);
+    PrepareTableFixe(tbl, QAbstractItemView::SelectItems, nLargeurNoms, nLargeurValeurs, nHauteurLigne);
     for (int l = 0; l < modele->rowCount(); ++l) {
         if (!DependDuBoutisme(modele->InterpretationDeLigne(l)))
             tbl->setSpan(l, 0, 1, ModeleInspecteur::nColonnes);

@@ -42,6 +42,8 @@ QString DelegueGrille::displayText(const QVariant& valeur, const QLocale& langue
     return s;
 }
 
+namespace {
+
 void HabilleCommeLaGrille(QTableView* tbl)
 {
     QPalette p = tbl->palette();
@@ -69,4 +71,24 @@ void FixeEntete(QHeaderView* entete, int nTaille)
     entete->setSectionResizeMode(QHeaderView::Fixed);
     entete->setMinimumSectionSize(1);
     entete->setDefaultSectionSize(nTaille);
+}
+
+} // namespace
+
+void PrepareTableFixe(QTableView* tbl, QAbstractItemView::SelectionBehavior comportement, int nLargeurNoms,
+                      int nLargeurColonnes, int nHauteurLigne)
+{
+    tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbl->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbl->setSelectionBehavior(comportement);
+    tbl->setTabKeyNavigation(false);
+    tbl->setWordWrap(false);
+    tbl->setCornerButtonEnabled(false);
+    tbl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FixeEntete(tbl->horizontalHeader(), nLargeurColonnes);
+    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
+    tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
+    tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
+    HabilleCommeLaGrille(tbl);
 }

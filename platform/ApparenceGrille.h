@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
-class QHeaderView;
 class QTableView;
 
 // The grid's own look: grid lines in the background colour; header sections on the
@@ -32,8 +32,10 @@ public:
     QString displayText(const QVariant& valeur, const QLocale& langue) const override;
 };
 
-// A tool window's table in the grid's look: white cells over the background colour, a
-// light grey selection, the grid's header sections and cell painting.
-void HabilleCommeLaGrille(QTableView* tbl);
-// Header sections of one fixed size, neither clickable nor movable.
-void FixeEntete(QHeaderView* entete, int nTaille);
+// A tool window's table of fixed rows and columns: read only, one cell or row chosen at a
+// time (comportement), no scroll bar, Tab leaving it; its row names nLargeurNoms wide, its
+// columns nLargeurColonnes, its rows and column header nHauteurLigne high; in the grid's
+// look: white cells over the background colour, a light grey selection, the grid's
+// header sections and cell painting.
+void PrepareTableFixe(QTableView* tbl, QAbstractItemView::SelectionBehavior comportement, int nLargeurNoms,
+                      int nLargeurColonnes, int nHauteurLigne);
