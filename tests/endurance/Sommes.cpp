@@ -6,17 +6,29 @@
 #include "tests/support/Sommes.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
-// The run ends; the moves and edits start the next one at once in the session.
+// The run ends; the moves and edits start the next one at once in the session. Looked
+// at every millisecond, not QTest's ten: the session checks it after most gestures.
 bool Fini(const FenetreSommes* f)
 {
-    return QTest::qWaitFor([f] { return !f->Calcule(); }, 10000);
+    QElapsedTimer chrono;
+    chrono.start();
+    while (f->Calcule() && chrono.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !f->Calcule();
 }
 
 } // namespace
