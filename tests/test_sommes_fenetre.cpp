@@ -152,12 +152,20 @@ void TestSommesFenetre::ouverture_toutLeDocument()
     const QModelIndex sha512 = f->tbl->model()->index(static_cast<int>(Algorithme::Sha512), 0);
     QCOMPARE(sha512.data().toString().remove(u'\n'), SommesDe(t)[5]);
     QCOMPARE(sha512.data(Qt::AccessibleTextRole).toString(), QStringLiteral("SHA-512 : ") + SommesDe(t)[5]);
-    // Closed, it drops its results; opened again, the same window computes them afresh.
+    // Closed, it computes nothing, whatever changes; opened again, the same window
+    // computes afresh.
     f->close();
+    ModifieOctet(form, 5, 0xEE);
+    CliqueCellule(form.grd, 2, 3);
+    QVERIFY(!f->Calcule());
+    QTest::qWait(2 * f->nPause);
+    QVERIFY(!f->Calcule());
     entree->trigger();
     QCOMPARE(form.findChildren<FenetreSommes*>().size(), 1);
     QVERIFY(Fini(f));
-    QCOMPARE(SommesMontrees(f), SommesDe(t));
+    QByteArray t2 = t;
+    t2[5] = '\xEE';
+    QCOMPARE(SommesMontrees(f), SommesDe(t2));
 }
 
 void TestSommesFenetre::suitLaSelection()
