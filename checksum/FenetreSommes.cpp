@@ -18,10 +18,12 @@
 namespace {
 
 constexpr int nLargeurClient = 9870;
-constexpr int nHauteurClient = 4425;
-// Rows as high as the grid's, twice that for the results on two lines; the names of the
-// algorithms (« BLAKE2b-512 ») and 64 digits in the program's 8-pixel characters.
+constexpr int nHauteurClient = 4575;
+// Rows as high as the grid's, and the rows of two lines room for two of the program's
+// 15-pixel lines and the cell's margins; the names of the algorithms (« BLAKE2b-512 ») and
+// 64 digits in the program's 8-pixel characters.
 constexpr int nHauteurLigne = 17;
+constexpr int nHauteurDeuxLignes = 36;
 constexpr int nLargeurNoms = 110;
 constexpr int nLargeurSommes = 8 * ModeleSommes::nChiffresParLigne + 8;
 
@@ -41,7 +43,7 @@ FenetreSommes::~FenetreSommes() { calcul->Abandonne(); }
 void FenetreSommes::ConstruitFenetre()
 {
     Frame1 = HabilleFenetreOutil(this, QStringLiteral("FenetreSommes"), QStringLiteral("Sommes de contrôle"),
-                                 QSize(nLargeurClient, nHauteurClient), QRect(60, 30, 9750, 4335));
+                                 QSize(nLargeurClient, nHauteurClient), QRect(60, 30, 9750, 4485));
     Label1 = new Etiquette(QStringLiteral("Plage"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(PixelsDeTwips(120), PixelsDeTwips(240));
@@ -52,7 +54,7 @@ void FenetreSommes::ConstruitFenetre()
     ConstruitTableau();
     lblEtat = new Etiquette(QString(), Frame1);
     lblEtat->setObjectName(QStringLiteral("lblEtat"));
-    lblEtat->move(PixelsDeTwips(120), PixelsDeTwips(3495));
+    lblEtat->move(PixelsDeTwips(120), PixelsDeTwips(3645));
     ConstruitBoutons();
     tbl->setFocus();
 }
@@ -63,10 +65,12 @@ void FenetreSommes::ConstruitTableau()
     tbl->setObjectName(QStringLiteral("tbl"));
     tbl->setAccessibleName(QStringLiteral("Sommes de contrôle"));
     tbl->setModel(modele);
-    tbl->setGeometry(RectDeTwips(120, 600, 9510, 2775));
+    tbl->setGeometry(RectDeTwips(120, 600, 9510, 2925));
     PrepareTableFixe(tbl, QAbstractItemView::SelectRows, nLargeurNoms, nLargeurSommes, nHauteurLigne);
+    // The results of 512 bits on two lines, broken where the model breaks them.
+    tbl->setWordWrap(true);
     for (const Algorithme a : {Algorithme::Sha512, Algorithme::Blake2b512})
-        tbl->verticalHeader()->resizeSection(static_cast<int>(a), 2 * nHauteurLigne - 2);
+        tbl->verticalHeader()->resizeSection(static_cast<int>(a), nHauteurDeuxLignes);
     tbl->setContextMenuPolicy(Qt::CustomContextMenu);
     tbl->setCurrentIndex(modele->index(0, 0));
     // Ctrl+C copies the result whole, where the table would copy its two lines.
@@ -83,13 +87,13 @@ void FenetreSommes::ConstruitBoutons()
     barre = new QProgressBar(Frame1);
     barre->setObjectName(QStringLiteral("barre"));
     barre->setAccessibleName(QStringLiteral("Avancement du calcul"));
-    barre->setGeometry(RectDeTwips(120, 3840, 4380, 375));
+    barre->setGeometry(RectDeTwips(120, 3990, 4380, 375));
     barre->setRange(0, nPasAvance);
     barre->setFormat(QStringLiteral("%p\u202F%"));
     const auto bouton = [this](const char* nom, const QString& sTexte, int x) {
         auto* b = new QPushButton(sTexte, Frame1);
         b->setObjectName(QLatin1String(nom));
-        b->setGeometry(RectDeTwips(x, 3840, 1590, 375));
+        b->setGeometry(RectDeTwips(x, 3990, 1590, 375));
         return b;
     };
     cmdCopier = bouton("cmdCopier", QStringLiteral("Copier"), 4620);
