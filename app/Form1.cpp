@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "checksum/FenetreSommes.h"
 #include "document/FenetreOutil.h"
 #include "edit/FrappeGrille.h"
 #include "files/Depot.h"

@@ -26,6 +26,7 @@ class FrappeGrille;
 class Grille;
 class Historique;
 class Hote;
+class FenetreSommes;
 class Inspecteur;
 class ListeDeroulante;
 class MenuGrille;
@@ -68,6 +69,7 @@ public:
     Hote* hote = nullptr;
     std::unique_ptr<CommandesRecherche> recherche;
     std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
+    std::unique_ptr<FenetreOutil<FenetreSommes>> sommes;
 
     // Page view.
     void AffichePage();
@@ -100,6 +102,8 @@ public:
     void RepondFinDeSession(SessionDeBureau& session);
     // The inspector: opens its window, or brings it forward.
     void MontreInspecteur();
+    // The checksums: opens their window, or brings it forward.
+    void MontreSommes();
     // Main window.
     void LanceCalculatrice();
     void Quitte();

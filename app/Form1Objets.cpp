@@ -2,6 +2,7 @@
 
 #include "app/Commandes.h"
 #include "app/HoteForm1.h"
+#include "checksum/FenetreSommes.h"
 #include "document/FenetreOutil.h"
 #include "edit/FrappeGrille.h"
 #include "edit/Historique.h"
@@ -38,6 +39,7 @@ void Form1::ConstruitObjets()
     hote = new HoteForm1(*this, plateforme.messages);
     recherche = std::make_unique<CommandesRecherche>(*hote);
     inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
+    sommes = std::make_unique<FenetreOutil<FenetreSommes>>(*hote);
 }
 
 void Form1::ConstruitMenuGrille()
@@ -77,3 +79,4 @@ void Form1::dragEnterEvent(QDragEnterEvent* e) { depot->Entre(e); }
 void Form1::dropEvent(QDropEvent* e) { depot->Depose(e); }
 
 void Form1::MontreInspecteur() { inspecteur->Montre(); }
+void Form1::MontreSommes() { sommes->Montre(); }

@@ -53,4 +53,6 @@ public:
 Q_SIGNALS:
     // The current cell shows another byte, at offset, or none (-1), once per move.
     void CelluleChangee(std::int32_t offset);
+    // The selection grew, shrank or ended, which a move of the current cell may not tell.
+    void SelectionChangee();
 };

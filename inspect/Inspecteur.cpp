@@ -11,7 +11,6 @@
 #include "platform/Twips.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -27,37 +26,6 @@ constexpr int nHauteurLigne = 17;
 constexpr int nLargeurNoms = 200;
 constexpr int nLargeurValeurs = 232;
 
-// The table's look is the grid's: white cells over the background colour, a light
-// grey selection, the grid's header sections.
-void HabilleCommeLaGrille(QTableView* tbl)
-{
-    QPalette p = tbl->palette();
-    p.setColor(QPalette::Base, CouleurBGR(couleurs::Blanc));
-    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
-    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
-        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
-    }
-    tbl->setPalette(p);
-    auto* style = new StyleGrille(QApplication::style()->name());
-    style->setParent(tbl);
-    tbl->setStyle(style);
-    tbl->horizontalHeader()->setStyle(style);
-    tbl->verticalHeader()->setStyle(style);
-    tbl->setItemDelegate(new DelegueGrille(tbl));
-}
-
-void FixeEntete(QHeaderView* entete, int nTaille)
-{
-    entete->setSectionsClickable(false);
-    entete->setSectionsMovable(false);
-    entete->setHighlightSections(false);
-    entete->setSectionResizeMode(QHeaderView::Fixed);
-    entete->setMinimumSectionSize(1);
-    entete->setDefaultSectionSize(nTaille);
-}
-
 } // namespace
 
 Inspecteur::Inspecteur(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote), modele(new ModeleInspecteur(this))
@@ -68,19 +36,8 @@ Inspecteur::Inspecteur(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote
 
 void Inspecteur::ConstruitFenetre()
 {
-    setObjectName(QStringLiteral("Inspecteur"));
-    setWindowTitle(QStringLiteral("Inspecteur"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(IconeProgramme());
-    setFixedSize(PixelsDeTwips(nLargeurClient), PixelsDeTwips(nHauteurClient));
-    setFont(PoliceFixe());
-    AppliqueFond(this);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(RectDeTwips(60, 30, 10230, 6165));
-    if (QStyle* style = NouveauStyleDeCadre(this))
-        Frame1->setStyle(style);
+    Frame1 = HabilleFenetreOutil(this, QStringLiteral("Inspecteur"), QStringLiteral("Inspecteur"),
+                                 QSize(nLargeurClient, nHauteurClient), QRect(60, 30, 10230, 6165));
     Label1 = new Etiquette(QStringLiteral("Offset de la cellule"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(PixelsDeTwips(120), PixelsDeTwips(240));
@@ -106,19 +63,7 @@ void Inspecteur::ConstruitTableau()
     tbl->setAccessibleName(QStringLiteral("Valeurs des octets"));
     tbl->setModel(modele);
     tbl->setGeometry(RectDeTwips(120, 600, 9990, 4905));
-    tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbl->setSelectionMode(QAbstractItemView::SingleSelection);
-    tbl->setSelectionBehavior(QAbstractItemView::SelectItems);
-    tbl->setTabKeyNavigation(false);
-    tbl->setWordWrap(false);
-    tbl->setCornerButtonEnabled(false);
-    tbl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tbl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FixeEntete(tbl->horizontalHeader(), nLargeurValeurs);
-    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
-    tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
-    tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
-    HabilleCommeLaGrille(tbl);
+    PrepareTableFixe(tbl, QAbstractItemView::SelectItems, nLargeurNoms, nLargeurValeurs, nHauteurLigne);
     for (int l = 0; l < modele->rowCount(); ++l) {
         if (!DependDuBoutisme(modele->InterpretationDeLigne(l)))
             tbl->setSpan(l, 0, 1, ModeleInspecteur::nColonnes);

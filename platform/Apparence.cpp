@@ -1,9 +1,12 @@
 #include "platform/Apparence.h"
 
 #include "platform/Couleurs.h"
+#include "platform/Twips.h"
 
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -55,4 +58,23 @@ QStyle* NouveauStyleDeCadre(QWidget* fenetre)
     if (style)
         style->setParent(fenetre);
     return style;
+}
+
+QGroupBox* HabilleFenetreOutil(QDialog* fenetre, const QString& sNom, const QString& sTitre, QSize tailleTwips,
+                               QRect cadreTwips)
+{
+    fenetre->setObjectName(sNom);
+    fenetre->setWindowTitle(sTitre);
+    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+    fenetre->setWindowIcon(IconeProgramme());
+    fenetre->setFixedSize(PixelsDeTwips(tailleTwips.width()), PixelsDeTwips(tailleTwips.height()));
+    fenetre->setFont(PoliceFixe());
+    AppliqueFond(fenetre);
+    auto* cadre = new QGroupBox(fenetre);
+    cadre->setObjectName(QStringLiteral("Frame1"));
+    cadre->setGeometry(RectDeTwips(cadreTwips.x(), cadreTwips.y(), cadreTwips.width(), cadreTwips.height()));
+    if (QStyle* style = NouveauStyleDeCadre(fenetre))
+        cadre->setStyle(style);
+    return cadre;
 }

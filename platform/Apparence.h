@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QIcon>
 
+class QDialog;
+class QGroupBox;
+class QRect;
+class QSize;
 class QStyle;
 class QWidget;
 
@@ -23,3 +27,9 @@ void AppliqueTexteDeChamp(QWidget* champ);
 // where Qt's Fusion style shades their inside. Owned by the window whose frames share it;
 // null where Qt has no such style, and the frames keep the application's.
 QStyle* NouveauStyleDeCadre(QWidget* fenetre);
+
+// A tool window as the program draws them: a dialog with a title and a close button only,
+// named sNom, the program's icon, font and background, of a fixed client size, and its
+// one frame « Frame1 » at its place, both in twips. Gives the frame.
+QGroupBox* HabilleFenetreOutil(QDialog* fenetre, const QString& sNom, const QString& sTitre, QSize tailleTwips,
+                               QRect cadreTwips);

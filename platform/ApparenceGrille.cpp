@@ -2,6 +2,10 @@
 
 #include "platform/Couleurs.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -36,4 +40,55 @@ QString DelegueGrille::displayText(const QVariant& valeur, const QLocale& langue
     QString s = QStyledItemDelegate::displayText(valeur, langue);
     s.replace(QChar(0x00AD), QChar(u'-'));
     return s;
+}
+
+namespace {
+
+void HabilleCommeLaGrille(QTableView* tbl)
+{
+    QPalette p = tbl->palette();
+    p.setColor(QPalette::Base, CouleurBGR(couleurs::Blanc));
+    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
+    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
+        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
+    }
+    tbl->setPalette(p);
+    auto* style = new StyleGrille(QApplication::style()->name());
+    style->setParent(tbl);
+    tbl->setStyle(style);
+    tbl->horizontalHeader()->setStyle(style);
+    tbl->verticalHeader()->setStyle(style);
+    tbl->setItemDelegate(new DelegueGrille(tbl));
+}
+
+void FixeEntete(QHeaderView* entete, int nTaille)
+{
+    entete->setSectionsClickable(false);
+    entete->setSectionsMovable(false);
+    entete->setHighlightSections(false);
+    entete->setSectionResizeMode(QHeaderView::Fixed);
+    entete->setMinimumSectionSize(1);
+    entete->setDefaultSectionSize(nTaille);
+}
+
+} // namespace
+
+void PrepareTableFixe(QTableView* tbl, QAbstractItemView::SelectionBehavior comportement, int nLargeurNoms,
+                      int nLargeurColonnes, int nHauteurLigne)
+{
+    tbl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbl->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbl->setSelectionBehavior(comportement);
+    tbl->setTabKeyNavigation(false);
+    tbl->setWordWrap(false);
+    tbl->setCornerButtonEnabled(false);
+    tbl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tbl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FixeEntete(tbl->horizontalHeader(), nLargeurColonnes);
+    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
+    tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
+    tbl->verticalHeader()->setFixedWidth(nLargeurNoms);
+    HabilleCommeLaGrille(tbl);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
+
+class QTableView;
 
 // The grid's own look: grid lines in the background colour; header sections on the
 // background colour, a dark line on their right and at their foot, the text 2 pixels in.
@@ -28,3 +31,11 @@ public:
 
     QString displayText(const QVariant& valeur, const QLocale& langue) const override;
 };
+
+// A tool window's table of fixed rows and columns: read only, one cell or row chosen at a
+// time (comportement), no scroll bar, Tab leaving it; its row names nLargeurNoms wide, its
+// columns nLargeurColonnes, its rows and column header nHauteurLigne high; in the grid's
+// look: white cells over the background colour, a light grey selection, the grid's
+// header sections and cell painting.
+void PrepareTableFixe(QTableView* tbl, QAbstractItemView::SelectionBehavior comportement, int nLargeurNoms,
+                      int nLargeurColonnes, int nHauteurLigne);

@@ -43,6 +43,8 @@ public:
 Q_SIGNALS:
     // A gesture is about to extend the selection: a typed run ends first.
     void VaSEtendre();
+    // The selection grew, shrank or ended, whether the current cell moved or not.
+    void Changee();
 
 private:
     void EtendParTouche(int codeTouche);

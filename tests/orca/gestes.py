@@ -3,7 +3,9 @@ A row: what it is, its actions (keys for xdotool's key command, or text typed), 
 phrases that must be heard (each within one utterance, in any order) and those that must
 not. The dialogs start in the test's folder, where the file essai.bin is."""
 
+import hashlib
 import os
+import zlib
 
 
 class Geste:
@@ -31,6 +33,9 @@ def Prepare(sDossier):
     with open(os.path.join(sDossier, "essai.bin"), "wb") as f:
         f.write(bytes(i % 256 for i in range(1000)))
 
+
+# The file once saved: its byte 0x100 changed to 02.
+ENREGISTRE_OCTETS = bytes(2 if i == 0x100 else i % 256 for i in range(1000))
 
 # The menus have no keys of their own: F10 reaches the first, the arrows and Enter the rest.
 OUVRE = touches("F10 Return Return") + tape("essai.bin") + touches("Return")
@@ -91,4 +96,12 @@ GESTES = [
     Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
     Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
     Geste("closing the inspector", FERME, ["Byteloupe frame"]),
+    # The checksums of the whole file as saved, its byte 0x100 now 02: the table's rows
+    # are heard by their algorithm and their result.
+    Geste("Ctrl+H: the checksums", touches("ctrl+h"),
+          ["Sommes de contrôle dialog", "CRC-32 : %08x" % zlib.crc32(ENREGISTRE_OCTETS)]),
+    Geste("Down in the checksums: Adler-32", touches("Down"), ["Adler-32 : %08x" % zlib.adler32(ENREGISTRE_OCTETS)]),
+    Geste("Down again: MD5", touches("Down"), ["MD5 : " + hashlib.md5(ENREGISTRE_OCTETS).hexdigest()]),
+    Geste("Tab to « Copier »", touches("Tab"), ["Copier push button"]),
+    Geste("closing the checksums", FERME, ["Byteloupe frame"]),
 ]
