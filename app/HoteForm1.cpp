@@ -7,6 +7,7 @@
 HoteForm1::HoteForm1(Form1& form, BoiteMessage& messages) : Hote(&form), form(form), messages(messages)
 {
     connect(&form, &Form1::CelluleChangee, this, &Hote::CelluleChangee);
+    connect(form.selection, &::Selection::SelectionChangee, this, &Hote::SelectionChangee);
 }
 
 const Document& HoteForm1::Doc() const

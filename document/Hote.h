@@ -53,4 +53,6 @@ public:
 Q_SIGNALS:
     // The current cell shows another byte, at offset, or none (-1), once per move.
     void CelluleChangee(std::int32_t offset);
+    // Selection() may give another range: bytes selected, or a selection ended.
+    void SelectionChangee();
 };

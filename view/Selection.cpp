@@ -37,6 +37,7 @@ void Selection::Etend(std::int32_t offset)
     // Another page renders with the selection drawn; the page in sight is drawn here.
     vue.MontreOffset(nFin);
     Dessine();
+    Q_EMIT SelectionChangee();
 }
 
 void Selection::Finit()
@@ -45,6 +46,7 @@ void Selection::Finit()
         return;
     ancre.reset();
     grd->setZonesSelection({});
+    Q_EMIT SelectionChangee();
 }
 
 void Selection::ToutSelectionne()

@@ -43,6 +43,8 @@ public:
 Q_SIGNALS:
     // A gesture is about to extend the selection: a typed run ends first.
     void VaSEtendre();
+    // The selected bytes changed (extended, ended, or another document), once per gesture.
+    void SelectionChangee();
 
 private:
     void EtendParTouche(int codeTouche);
