@@ -2,19 +2,17 @@
 
 #include "document/Hote.h"
 #include "document/ValeursHexa.h"
-#include "platform/Apparence.h"
-#include "inspect/DelegueValeur.h"
+#include "inspect/ApparenceTableau.h"
 #include "inspect/Encodage.h"
 #include "inspect/ModeleInspecteur.h"
-#include "platform/Nombres.h"
-#include "platform/ApparenceGrille.h"
+#include "platform/Apparence.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
+#include "platform/Nombres.h"
 #include "platform/Plateforme.h"
 #include "platform/Twips.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -32,27 +30,6 @@ constexpr int nHauteurLigne = 17;
 constexpr int nLargeurNoms = 200;
 constexpr int nLargeurValeurs = 232;
 
-// The table's look is the grid's: white cells over the background colour, a light
-// grey selection, the grid's header sections.
-void HabilleCommeLaGrille(QTableView* tbl)
-{
-    QPalette p = tbl->palette();
-    p.setColor(QPalette::Base, CouleurBGR(couleurs::Blanc));
-    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
-    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
-        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
-    }
-    tbl->setPalette(p);
-    auto* style = new StyleGrille(QApplication::style()->name());
-    style->setParent(tbl);
-    tbl->setStyle(style);
-    tbl->horizontalHeader()->setStyle(style);
-    tbl->verticalHeader()->setStyle(style);
-    tbl->setItemDelegate(new DelegueValeur(tbl));
-}
-
 // More than one byte selected: how many, from where to where; the offsets with no zeros
 // in front, so that the longest text fits the line beside the inspected offset.
 QString TexteSelection(std::optional<Plage> plage)
@@ -61,16 +38,6 @@ QString TexteSelection(std::optional<Plage> plage)
         return {};
     return QStringLiteral("Sélection : %1 octets, de %2 à %3")
         .arg(GroupeChiffres(plage->n), HexaFixe(plage->debut, 1), HexaFixe(plage->Fin() - 1, 1));
-}
-
-void FixeEntete(QHeaderView* entete, int nTaille)
-{
-    entete->setSectionsClickable(false);
-    entete->setSectionsMovable(false);
-    entete->setHighlightSections(false);
-    entete->setSectionResizeMode(QHeaderView::Fixed);
-    entete->setMinimumSectionSize(1);
-    entete->setDefaultSectionSize(nTaille);
 }
 
 } // namespace
