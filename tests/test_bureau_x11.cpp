@@ -339,13 +339,17 @@ void TestBureauX11::menuGrille_parSesTroisGestes()
                                                "Copier en texte", "Copier en tableau C", "Coller", "-",
                                                "Tout sélectionner"}));
     // Down to « Copier », past the disabled « Annuler » and « Rétablir » (nothing to
-    // undo yet), and Enter: the byte of the cell reaches the clipboard.
+    // undo yet), and Enter: the byte of the cell reaches the clipboard. From the
+    // keyboard, the menu opens on its first entry; from the mouse, on none.
     // A popup takes the keyboard by a grab, not the focus: it has it once shown.
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::qWait(200);
+    QTest::qWait(400);
     QGuiApplication::clipboard()->clear();
-    Tape(QStringLiteral("Down"));
-    QTRY_VERIFY(menu->activeAction());
+    if (sGeste == u"bouton droit") {
+        QVERIFY(!menu->activeAction());
+        Tape(QStringLiteral("Down"));
+        QTRY_VERIFY(menu->activeAction());
+    }
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Modifier la valeur"));
     Tape(QStringLiteral("Down"));
     QTRY_COMPARE(menu->activeAction()->text(), QStringLiteral("Copier"));

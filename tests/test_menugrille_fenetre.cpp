@@ -95,6 +95,11 @@ void TestMenuGrille::boutonDroit_seulementSurUnOctet()
     QContextMenuEvent demande(QContextMenuEvent::Mouse, point, grd->viewport()->mapToGlobal(point));
     QCoreApplication::sendEvent(grd->viewport(), &demande);
     QCOMPARE(fenetre->form.mnuGrille->Menu()->isVisible(), bOuvert);
+    // The mouse's menu has no entry current until the pointer or a key chooses one.
+    if (bOuvert) {
+        QTest::qWait(300);
+        QVERIFY(!fenetre->form.mnuGrille->Menu()->activeAction());
+    }
     // The menu acts on the byte under the pointer: the button made it the current cell.
     if (bOuvert)
         QCOMPARE(grd->currentIndex(), i);
@@ -120,6 +125,11 @@ void TestMenuGrille::clavier_ouvreLeMenuPresDeLaCellule()
     QVERIFY(menu->isVisible());
     const QRect cellule = grd->visualRect(grd->currentIndex());
     QCOMPARE(menu->pos(), grd->viewport()->mapToGlobal(cellule.center()));
+    // Its first entry current, for screen readers to say at once; a screen reader names
+    // the menu too.
+    QTRY_VERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("mnuGrilleModifier"));
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Menu des octets"));
 }
 
 void TestMenuGrille::entrees_desactiveesQuandElleNePeuventAgir()
