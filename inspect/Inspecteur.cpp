@@ -158,7 +158,7 @@ void Inspecteur::AfficheSelection()
 {
     if (!isVisible())
         return;
-    const QString sSelection = TexteSelection(hote.Selection());
+    const QString sSelection = TexteSelection(hote.PlageSelection());
     lblSelection->setCaption(sSelection);
     // Heard with the table as it gets the focus.
     tbl->setAccessibleDescription(sSelection);
