@@ -14,9 +14,9 @@ class ModeleInspecteur;
 // The window « Inspecteur »: non-modal, of fixed size, the bytes at one offset read as
 // integers, floats, dates and characters, in both byte orders, at the host's current
 // cell; « Aller à cette valeur » shows the byte at the value chosen; a number typed in its
-// row writes the bytes. It follows the moves
-// of the current cell and the document's changes; closed, it costs nothing: the updates
-// asked for while it is hidden are dropped, and it reads afresh as it shows.
+// row writes the bytes. It follows the moves of the current cell, the selection and the
+// document's changes; closed, it costs nothing: the updates asked for while it is hidden
+// are dropped, and it reads afresh as it shows.
 class Inspecteur : public QDialog
 {
     Q_OBJECT

@@ -84,8 +84,11 @@ QVariant ModeleInspecteur::data(const QModelIndex& i, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return tTextes[i.row()][i.column()];
-    if (role == Qt::EditRole)
-        return tTextes[i.row()][i.column()] == QStringLiteral("—") ? QString() : tTextes[i.row()][i.column()];
+    if (role == Qt::EditRole) {
+        // The field opens on the value, or empty where the bytes give none.
+        const QString& sTexte = tTextes[i.row()][i.column()];
+        return sTexte == QStringLiteral("—") ? QString() : sTexte;
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
