@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <vector>
@@ -357,16 +358,16 @@ void TestInspecteur::ecritValeur()
     // Each key to the widget with the focus: the first opens the field, which takes the others.
     for (const QChar c : sFrappe)
         QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    auto* champ = tbl->findChild<QLineEdit*>(QStringLiteral("txtValeur"));
+    QPointer<QLineEdit> champ = tbl->findChild<QLineEdit*>(QStringLiteral("txtValeur"));
     QVERIFY(champ && champ->hasFocus());
     QCOMPARE(champ->text(), sFrappe);
     // Named for screen readers by its row and its column.
-    QCOMPARE(champ->accessibleName(), b.Cellule(ligne, colonne).isEmpty() ? QString() :
-             tbl->model()->headerData(ligne, Qt::Vertical).toString() + QStringLiteral(", ")
-                 + tbl->model()->headerData(colonne, Qt::Horizontal).toString());
+    QCOMPARE(champ->accessibleName(), tbl->model()->headerData(ligne, Qt::Vertical).toString() + QStringLiteral(", ")
+                                          + tbl->model()->headerData(colonne, Qt::Horizontal).toString());
     QTest::keyClick(champ, Qt::Key_Return);
-    QTRY_VERIFY(!champ->isVisible() || !b.messages.tErreurs.isEmpty() || !b.hote.tEcritures.empty());
-    QTest::qWait(0);
+    // The field goes once its value is handed on, which the window then writes.
+    QTRY_VERIFY(champ.isNull());
+    QCoreApplication::processEvents();
     QCOMPARE(b.messages.tErreurs, sErreur.isEmpty() ? QStringList() : QStringList{sErreur});
     // Enter wrote, and did not go to the value too.
     QVERIFY(b.tAllers.empty());
