@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -143,9 +142,13 @@ void TestPlacement::position()
 
 int main(int argc, char** argv)
 {
-    QTemporaryFile ecrans(QDir::tempPath() + QStringLiteral("/ecrans-XXXXXX.json"));
+    // In the working folder, by a relative name: a drive's colon would end the platform's
+    // option on Windows.
+    QTemporaryFile ecrans(QStringLiteral("ecrans-XXXXXX.json"));
     if (!ecrans.open() || ecrans.write(sEcrans) < 0 || !ecrans.flush())
         return 1;
+    // Closed, kept until the end: Windows lets no one else read a file held open.
+    ecrans.close();
     // The last -platform given is the one taken: these screens, whatever the command line says.
     QByteArray sPlateforme = "offscreen:configfile=" + QFile::encodeName(ecrans.fileName());
     QByteArray sOption = "-platform";
@@ -156,7 +159,8 @@ int main(int argc, char** argv)
     tArguments.push_back(nullptr);
     QApplication app(nArguments, tArguments.data());
     TestPlacement test;
-    return QTest::qExec(&test, app.arguments());
+    // The arguments that QApplication left, the platform's taken out.
+    return QTest::qExec(&test, nArguments, tArguments.data());
 }
 
 #include "test_placement_fenetre.moc"
