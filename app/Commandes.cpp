@@ -7,6 +7,7 @@
 #include "inspect/Inspecteur.h"
 #include "platform/MenuGrille.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -59,6 +60,12 @@ void ConstruitCommandes(Form1& form)
     // Enter work as after Alt. The key belongs to the window, not to any menu item.
     t.AjouteTouche("toucheMenus", {QKeySequence(Qt::Key_F10)},
                    [&form] { form.menuBar()->setActiveAction(form.mnuFichier->menuAction()); });
+    // The keys every editor has for its menus' first commands; each triggers the menu's
+    // own item, prompts included, and the items themselves show no key.
+    t.AjouteTouche("toucheOuvrir", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [&form] { form.mnuOuvrir->trigger(); });
+    t.AjouteTouche("toucheEnregistrer", {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                   [&form] { form.mnuEnregistrer->trigger(); });
+    t.AjouteTouche("toucheAllerA", {QKeySequence(Qt::CTRL | Qt::Key_G)}, [&form] { form.mnuGoto->trigger(); });
     // Its key is the release of Enter on the grid, which no shortcut can stand for: it shows none.
     t.Ajoute("mnuGrilleModifier", QStringLiteral("Modifier la valeur"), {}, [&form] { form.ModifieValeur(); },
              [&form] { return form.OffsetCellule().has_value(); });

@@ -2,13 +2,16 @@
 
 #include "document/Hote.h"
 #include "find/FormRecherche.h"
+#include "platform/Centrage.h"
 
 #include <QLineEdit>
 
 FormRecherche& CommandesRecherche::Dialogue()
 {
-    if (!dialogue)
+    if (!dialogue) {
         dialogue = new FormRecherche(hote, &hote.Fenetre());
+        PlaceACote(*dialogue, hote.Fenetre());
+    }
     return *dialogue;
 }
 

@@ -3,7 +3,6 @@
 #include "document/Hote.h"
 #include "platform/Apparence.h"
 #include "platform/Accessibilite.h"
-#include "platform/Centrage.h"
 #include "platform/FlechesOptions.h"
 #include "platform/LigneEtat.h"
 #include "platform/TravailDeFond.h"
@@ -65,7 +64,6 @@ void FormRecherche::ConstruitFenetre()
     setTabOrder(cmdPrecedent, cmdCompter);
     setTabOrder(cmdCompter, cmdFermer);
     txtMotif->setFocus();
-    CentreSurEcran(*this);
 }
 
 void FormRecherche::ConstruitChamps()

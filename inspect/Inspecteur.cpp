@@ -2,11 +2,13 @@
 
 #include "document/Hote.h"
 #include "document/ValeursHexa.h"
-#include "platform/Apparence.h"
+#include "inspect/ApparenceTableau.h"
+#include "inspect/Encodage.h"
 #include "inspect/ModeleInspecteur.h"
-#include "platform/ApparenceGrille.h"
+#include "platform/Apparence.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
+#include "platform/Nombres.h"
 #include "platform/Plateforme.h"
 #include "platform/Twips.h"
 
@@ -15,6 +17,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +29,16 @@ constexpr int nHauteurClient = 6255;
 constexpr int nHauteurLigne = 17;
 constexpr int nLargeurNoms = 200;
 constexpr int nLargeurValeurs = 232;
+
+// More than one byte selected: how many, from where to where; the offsets with no zeros
+// in front, so that the longest text fits the line beside the inspected offset.
+QString TexteSelection(std::optional<Plage> plage)
+{
+    if (!plage || plage->n < 2)
+        return {};
+    return QStringLiteral("Sélection : %1 octets, de %2 à %3")
+        .arg(GroupeChiffres(plage->n), HexaFixe(plage->debut, 1), HexaFixe(plage->Fin() - 1, 1));
+}
 
 } // namespace
 
@@ -46,6 +60,9 @@ void Inspecteur::ConstruitFenetre()
     lblOffset->move(PixelsDeTwips(2820), PixelsDeTwips(240));
     lblOffset->setForeColor(couleurs::Offset);
     lblOffset->setLegende(Label1);
+    lblSelection = new Etiquette(QString(), Frame1);
+    lblSelection->setObjectName(QStringLiteral("lblSelection"));
+    lblSelection->move(PixelsDeTwips(4020), PixelsDeTwips(240));
     ConstruitTableau();
     cmdAller = new QPushButton(QStringLiteral("Aller à cette valeur"), Frame1);
     cmdAller->setObjectName(QStringLiteral("cmdAller"));
@@ -64,6 +81,10 @@ void Inspecteur::ConstruitTableau()
     tbl->setModel(modele);
     tbl->setGeometry(RectDeTwips(120, 600, 9990, 4905));
     PrepareTableFixe(tbl, QAbstractItemView::SelectItems, nLargeurNoms, nLargeurValeurs, nHauteurLigne);
+    // F2 or a typed character edits a number; Enter, with no field open, is « Aller à
+    // cette valeur ».
+    tbl->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tbl->setItemDelegate(new DelegueValeur(tbl));
     for (int l = 0; l < modele->rowCount(); ++l) {
         if (!DependDuBoutisme(modele->InterpretationDeLigne(l)))
             tbl->setSpan(l, 0, 1, ModeleInspecteur::nColonnes);
@@ -76,6 +97,10 @@ void Inspecteur::RelieEvenements()
     connect(cmdAller, &QPushButton::clicked, this, &Inspecteur::VaAValeur);
     connect(tbl, &QAbstractItemView::doubleClicked, this, &Inspecteur::VaAValeur);
     connect(tbl->selectionModel(), &QItemSelectionModel::currentChanged, this, &Inspecteur::ActiveAller);
+    // Once the field has closed: a refusal's message box would otherwise take the focus
+    // from a field still open.
+    connect(modele, &ModeleInspecteur::ValeurSaisie, this, &Inspecteur::EcritValeur, Qt::QueuedConnection);
+    connect(&hote, &Hote::SelectionChangee, this, &Inspecteur::AfficheSelection);
     // The moves of the current cell, a page shown, bytes changed by an edit, an undo or
     // a paste, another file: each reads the at most 8 bytes again.
     connect(&hote, &Hote::CelluleChangee, this, &Inspecteur::Actualise);
@@ -104,7 +129,18 @@ void Inspecteur::Actualise()
         lblOffset->setCaption(QString());
     }
     ActiveAller();
+    AfficheSelection();
     AnnonceCellule();
+}
+
+void Inspecteur::AfficheSelection()
+{
+    if (!isVisible())
+        return;
+    const QString sSelection = TexteSelection(hote.PlageSelection());
+    lblSelection->setCaption(sSelection);
+    // Heard with the table as it gets the focus.
+    tbl->setAccessibleDescription(sSelection);
 }
 
 void Inspecteur::ActiveAller()
@@ -138,4 +174,24 @@ void Inspecteur::VaAValeur()
         return;
     }
     hote.MontreOffset(static_cast<std::int32_t>(*valeur));
+}
+
+void Inspecteur::EcritValeur(int ligne, int colonne, const QString& sTexte)
+{
+    const std::span<const std::uint8_t> tDocument = hote.Octets();
+    const std::optional<std::int32_t> offset = hote.OffsetCourant();
+    if (!offset || *offset < 0 || static_cast<std::size_t>(*offset) >= tDocument.size())
+        return;
+    const std::size_t nDebut = static_cast<std::size_t>(*offset);
+    const EncodageValeur valeur = EncodeValeur(modele->InterpretationDeLigne(ligne), sTexte,
+                                               ModeleInspecteur::BoutismeDeColonne(colonne), tDocument.size() - nDebut);
+    if (!valeur.Lu()) {
+        hote.Messages().MontreErreur(this, valeur.sRaison, QStringLiteral("Inspecteur"));
+        return;
+    }
+    // The same bytes again change nothing, and make no undo step.
+    if (std::ranges::equal(valeur.tOctets, tDocument.subspan(nDebut, valeur.tOctets.size())))
+        return;
+    const Plage plage{*offset, static_cast<std::int32_t>(valeur.tOctets.size())};
+    hote.Ecrit({&plage, 1}, valeur.tOctets);
 }

@@ -1,5 +1,7 @@
 #include "inspect/ModeleInspecteur.h"
 
+#include "inspect/Encodage.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -82,6 +84,11 @@ QVariant ModeleInspecteur::data(const QModelIndex& i, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return tTextes[i.row()][i.column()];
+    if (role == Qt::EditRole) {
+        // The field opens on the value, or empty where the bytes give none.
+        const QString& sTexte = tTextes[i.row()][i.column()];
+        return sTexte == QStringLiteral("—") ? QString() : sTexte;
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
@@ -100,5 +107,16 @@ QVariant ModeleInspecteur::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags ModeleInspecteur::flags(const QModelIndex& i) const
 {
-    return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!i.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return bInspecte && EstModifiable(tLignes[i.row()]) ? base | Qt::ItemIsEditable : base;
+}
+
+bool ModeleInspecteur::setData(const QModelIndex& i, const QVariant& valeur, int role)
+{
+    if (!i.isValid() || role != Qt::EditRole || !(flags(i) & Qt::ItemIsEditable))
+        return false;
+    Q_EMIT ValeurSaisie(i.row(), i.column(), valeur.toString());
+    return false;
 }

@@ -14,9 +14,13 @@
 // The inspector's table: one row per reading, its French name as the row's header; the
 // little-endian column, then the big-endian one. A reading that both orders give alike
 // has the same text in both (the view joins the two cells). Only the bytes of one
-// offset are kept, at most 8, copied from the document.
+// offset are kept, at most 8, copied from the document. The integers' and floats' cells
+// can be edited: what is typed is handed on by ValeurSaisie, for the window to write
+// through the document; the model itself changes only by Montre.
 class ModeleInspecteur : public QAbstractTableModel
 {
+    Q_OBJECT
+
 public:
     static constexpr int nColonnes = 2;
 
@@ -36,6 +40,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
+
+Q_SIGNALS:
+    void ValeurSaisie(int ligne, int colonne, const QString& sTexte);
 
 private:
     std::span<const std::uint8_t> Octets() const { return std::span(tOctets).first(nOctets); }

@@ -6,7 +6,10 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -15,6 +18,7 @@ MenuGrille::MenuGrille(Grille* grd, QWidget* fenetre)
       tTouchesPrises{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}
 {
     menu->setObjectName(QStringLiteral("mnuGrille"));
+    menu->setAccessibleName(QStringLiteral("Menu des octets"));
     // The grid and its viewport both receive the request: the viewport for the mouse,
     // the grid for the Menu key and Shift+F10.
     grd->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -89,6 +93,40 @@ void MenuGrille::Ouvre(const QPoint& global)
     menu->popup(global);
 }
 
+void MenuGrille::OuvreAuClavier()
+{
+    Ouvre(PointDuClavier());
+    // Opened from the keyboard, its first entry that can act becomes current, as in a GTK
+    // program: a screen reader hears the menu and that entry at once, not at the first
+    // arrow key. Once the menu's window has the focus, not before: Qt tells the main
+    // window active again at that moment, which a screen reader would say after the
+    // entry, and the entry would be lost.
+    if (QGuiApplication::focusWindow() == menu->windowHandle()) {
+        RendPremiereEntreeCourante();
+        return;
+    }
+    QObject::disconnect(attenteFocus);
+    attenteFocus = connect(qGuiApp, &QGuiApplication::focusWindowChanged, menu, [this](QWindow* w) {
+        if (w == menu->windowHandle())
+            RendPremiereEntreeCourante();
+    });
+    // Where the system gives a menu no focus of its own.
+    QTimer::singleShot(nAttenteFocus, menu, [this] { RendPremiereEntreeCourante(); });
+}
+
+void MenuGrille::RendPremiereEntreeCourante()
+{
+    QObject::disconnect(attenteFocus);
+    // Nothing when the user has moved in the menu, or closed it, meanwhile.
+    if (!menu->isVisible() || menu->activeAction())
+        return;
+    for (QAction* entree : menu->actions())
+        if (entree->isEnabled() && !entree->isSeparator() && entree->isVisible()) {
+            menu->setActiveAction(entree);
+            return;
+        }
+}
+
 void MenuGrille::MetAJourEntrees()
 {
     for (const Commande& commande : tCommandes)
@@ -120,7 +158,7 @@ bool MenuGrille::EstToucheDuMenu(const QEvent* e)
 bool MenuGrille::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == grd && EstToucheDuMenu(e)) {
-        Ouvre(PointDuClavier());
+        OuvreAuClavier();
         return true;
     }
     if (e->type() != QEvent::ContextMenu)
@@ -134,7 +172,7 @@ bool MenuGrille::eventFilter(QObject* objet, QEvent* e)
             return true;
         Ouvre(demande->globalPos());
     } else {
-        Ouvre(PointDuClavier());
+        OuvreAuClavier();
     }
     return true;
 }

@@ -65,6 +65,9 @@ private:
     void VerifieTouches(const char* nom, const QList<QKeySequence>& tTouches) const;
     // Each key becomes a window shortcut running agit.
     void PrendTouches(const QList<QKeySequence>& tTouches, const std::function<void()>& agit);
+    // Opens the menu beside the current cell, its first entry current.
+    void OuvreAuClavier();
+    void RendPremiereEntreeCourante();
     void MetAJourEntrees();
     QPoint PointDuClavier() const;
 
@@ -72,6 +75,8 @@ private:
     QWidget* fenetre;
     QMenu* menu;
     std::vector<Commande> tCommandes;
+    static constexpr int nAttenteFocus = 250; // ms
+    QMetaObject::Connection attenteFocus;
     // Every key taken, the menu's own two included.
     QList<QKeySequence> tTouchesPrises;
 };

@@ -1,6 +1,7 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
 #include "edit/Form2.h"
+#include "find/FormRecherche.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/ListeDeroulante.h"
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void menuGrille_parSesTroisGestes();
     void frappeEtAnnulation_auClavier();
     void placement();
+    void recherche_neCouvrePasLaGrille();
     void pixels_fondCadresEtEtiquettes();
 
 private:
@@ -337,13 +339,17 @@ void TestBureauX11::menuGrille_parSesTroisGestes()
                                                "Copier en texte", "Copier en tableau C", "Coller", "-",
                                                "Tout sélectionner"}));
     // Down to « Copier », past the disabled « Annuler » and « Rétablir » (nothing to
-    // undo yet), and Enter: the byte of the cell reaches the clipboard.
+    // undo yet), and Enter: the byte of the cell reaches the clipboard. From the
+    // keyboard, the menu opens on its first entry; from the mouse, on none.
     // A popup takes the keyboard by a grab, not the focus: it has it once shown.
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::qWait(200);
+    QTest::qWait(400);
     QGuiApplication::clipboard()->clear();
-    Tape(QStringLiteral("Down"));
-    QTRY_VERIFY(menu->activeAction());
+    if (sGeste == u"bouton droit") {
+        QVERIFY(!menu->activeAction());
+        Tape(QStringLiteral("Down"));
+        QTRY_VERIFY(menu->activeAction());
+    }
     QCOMPARE(menu->activeAction()->text(), QStringLiteral("Modifier la valeur"));
     Tape(QStringLiteral("Down"));
     QTRY_COMPARE(menu->activeAction()->text(), QStringLiteral("Copier"));
@@ -400,6 +406,27 @@ void TestBureauX11::placement()
     const int nMarge = std::max(cadre.width() - fenetre.width(), cadre.height() - fenetre.height());
     QVERIFY2(qAbs(cadre.center().x() - ecran.center().x()) <= nMarge, qPrintable(sPlace));
     QVERIFY2(qAbs(cadre.center().y() - ecran.center().y()) <= nMarge, qPrintable(sPlace));
+}
+
+void TestBureauX11::recherche_neCouvrePasLaGrille()
+{
+    // « Rechercher » opens where the window manager, frame included, shows it hiding
+    // none of the grid: its matches show on the grid's first rows as elsewhere.
+    Ouvre();
+    QTRY_VERIFY(FocusDuServeurSur(form.get()));
+    Tape(QStringLiteral("ctrl+f"));
+    FormRecherche* recherche = nullptr;
+    QTRY_VERIFY((recherche = form->findChild<FormRecherche*>()) && recherche->isVisible());
+    QTRY_VERIFY(recherche->frameGeometry() != recherche->geometry());
+    QTest::qWait(200);
+    const QRect grille(form->grd->mapToGlobal(QPoint(0, 0)), form->grd->size());
+    const QRect cadre = recherche->frameGeometry();
+    const QRect ecran = form->screen()->availableGeometry();
+    const QString sPlace = QStringLiteral("recherche %1,%2 %3x%4, grille %5,%6 %7x%8")
+                               .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height())
+                               .arg(grille.x()).arg(grille.y()).arg(grille.width()).arg(grille.height());
+    QVERIFY2(ecran.contains(cadre), qPrintable(sPlace));
+    QVERIFY2(!cadre.intersects(grille), qPrintable(sPlace));
 }
 
 QImage TestBureauX11::Ecran(const QWidget* w) const

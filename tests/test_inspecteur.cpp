@@ -6,9 +6,13 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <vector>
@@ -20,7 +24,7 @@ namespace {
 
 // The rows as the window lists them.
 constexpr int i8 = 0, u8 = 1, binaire = 2, i16 = 3, u16 = 4, i32 = 5, u32 = 6, i64 = 7, u64 = 8, f32 = 9,
-              unix32 = 11, dos = 14, cp1252 = 15, utf8 = 16, utf16 = 17;
+              f64 = 10, unix32 = 11, dos = 14, cp1252 = 15, utf8 = 16, utf16 = 17;
 
 struct Banc
 {
@@ -63,6 +67,11 @@ private Q_SLOTS:
     void allerACetteValeur_data();
     void allerACetteValeur();
     void doubleClicEtEntree();
+    void ecritValeur_data();
+    void ecritValeur();
+    void ecritValeur_seulementLesNombres();
+    void enteteSelection_data();
+    void enteteSelection();
 };
 
 void TestInspecteur::fenetre()
@@ -282,6 +291,162 @@ void TestInspecteur::doubleClicEtEntree()
     QCOMPARE(b.tAllers, (std::vector<std::int32_t>{5, 5}));
     QTest::mouseClick(b.fenetre.cmdAller, Qt::LeftButton);
     QCOMPARE(b.tAllers, (std::vector<std::int32_t>{5, 5, 5}));
+}
+
+// Hexadecimal pairs as bytes.
+std::vector<std::uint8_t> Paires(const QString& s)
+{
+    std::vector<std::uint8_t> t;
+    for (const QString& paire : s.split(u' ', Qt::SkipEmptyParts))
+        t.push_back(static_cast<std::uint8_t>(paire.toUInt(nullptr, 16)));
+    return t;
+}
+
+void TestInspecteur::ecritValeur_data()
+{
+    // A document of nTaille zero bytes inspected at offset; what is typed in a cell
+    // (after F2 when bF2, else the first character opens the field), then Enter.
+    QTest::addColumn<int>("nTaille");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<bool>("bF2");
+    QTest::addColumn<QString>("sFrappe");
+    QTest::addColumn<QString>("sEcrits"); // the bytes written at offset, as pairs
+    QTest::addColumn<QString>("sErreur");
+    QTest::newRow("16 bits gros") << 16 << 3 << u16 << 1 << false << "4660" << "12 34" << "";
+    QTest::newRow("16 bits petit, par F2") << 16 << 3 << u16 << 0 << true << "4660" << "34 12" << "";
+    QTest::newRow("32 bits signé, négatif") << 16 << 0 << i32 << 0 << false << "-2" << "FE FF FF FF" << "";
+    QTest::newRow("8 bits, tout le champ") << 16 << 15 << u8 << 0 << false << "255" << "FF" << "";
+    QTest::newRow("flottant, virgule") << 16 << 0 << f32 << 0 << false << "1,5" << "00 00 C0 3F" << "";
+    QTest::newRow("flottant 64, point, gros") << 16 << 8 << f64 << 1 << false << "0.5" << "3F E0 00 00 00 00 00 00"
+                                             << "";
+    QTest::newRow("hors de l'intervalle") << 16 << 0 << u16 << 0 << false << "70000" << ""
+                                          << "70000 : hors de l'intervalle de l'entier 16 bits non signé";
+    QTest::newRow("pas un nombre") << 16 << 0 << i16 << 0 << false << "douze" << ""
+                                   << "douze : pas un nombre entier";
+    QTest::newRow("trop près de la fin") << 16 << 14 << u32 << 1 << false << "1" << ""
+                                         << "Entier 32 bits non signé : 4 octets nécessaires, 2 seulement avant la fin du fichier.";
+    QTest::newRow("les mêmes octets") << 16 << 0 << u64 << 0 << false << "0" << "" << "";
+}
+
+void TestInspecteur::ecritValeur()
+{
+    QFETCH(int, nTaille);
+    QFETCH(int, offset);
+    QFETCH(int, ligne);
+    QFETCH(int, colonne);
+    QFETCH(bool, bF2);
+    QFETCH(QString, sFrappe);
+    QFETCH(QString, sEcrits);
+    QFETCH(QString, sErreur);
+    Banc b;
+    b.tDocument.assign(nTaille, 0);
+    b.offset = offset;
+    b.fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.fenetre));
+    QTableView* tbl = b.fenetre.tbl;
+    b.Choisit(ligne, colonne);
+    tbl->setFocus();
+    if (bF2) {
+        QTest::keyClick(tbl, Qt::Key_F2);
+        auto* champ = tbl->findChild<QLineEdit*>(QStringLiteral("txtValeur"));
+        QVERIFY(champ);
+        QCOMPARE(champ->text(), b.Cellule(ligne, colonne));
+        champ->selectAll();
+    }
+    // Each key to the widget with the focus: the first opens the field, which takes the others.
+    for (const QChar c : sFrappe)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QPointer<QLineEdit> champ = tbl->findChild<QLineEdit*>(QStringLiteral("txtValeur"));
+    QVERIFY(champ && champ->hasFocus());
+    QCOMPARE(champ->text(), sFrappe);
+    // Named for screen readers by its row and its column.
+    QCOMPARE(champ->accessibleName(), tbl->model()->headerData(ligne, Qt::Vertical).toString() + QStringLiteral(", ")
+                                          + tbl->model()->headerData(colonne, Qt::Horizontal).toString());
+    QTest::keyClick(champ, Qt::Key_Return);
+    // The field goes once its value is handed on, which the window then writes.
+    QTRY_VERIFY(champ.isNull());
+    QCoreApplication::processEvents();
+    QCOMPARE(b.messages.tErreurs, sErreur.isEmpty() ? QStringList() : QStringList{sErreur});
+    // Enter wrote, and did not go to the value too.
+    QVERIFY(b.tAllers.empty());
+    if (sEcrits.isEmpty()) {
+        QVERIFY(b.hote.tEcritures.empty());
+        return;
+    }
+    QCOMPARE(b.hote.tEcritures.size(), std::size_t(1));
+    const HoteDeTest::Ecriture& e = b.hote.tEcritures.front();
+    QCOMPARE(e.nouveaux, Paires(sEcrits));
+    QCOMPARE(e.tPlages.size(), std::size_t(1));
+    QCOMPARE(e.tPlages[0].debut, offset);
+    QCOMPARE(e.tPlages[0].n, static_cast<std::int32_t>(e.nouveaux.size()));
+}
+
+void TestInspecteur::ecritValeur_seulementLesNombres()
+{
+    // Dates, characters and the binary row show but are not typed in; nor any row with
+    // no byte inspected.
+    Banc b;
+    b.tDocument.assign(16, 0);
+    b.offset = 0;
+    b.fenetre.show();
+    QTableView* tbl = b.fenetre.tbl;
+    for (const int l : {binaire, unix32, dos, cp1252, utf8, utf16}) {
+        b.Choisit(l, 0);
+        tbl->setFocus();
+        QTest::keyClick(tbl, Qt::Key_F2);
+        QTest::keyClicks(tbl, QStringLiteral("1"));
+        QVERIFY(!tbl->findChild<QLineEdit*>());
+    }
+    b.Montre(16);
+    b.Choisit(u8, 0);
+    QTest::keyClick(tbl, Qt::Key_F2);
+    QVERIFY(!tbl->findChild<QLineEdit*>());
+}
+
+void TestInspecteur::enteteSelection_data()
+{
+    QTest::addColumn<int>("debut");
+    QTest::addColumn<int>("n"); // 0: nothing selected
+    QTest::addColumn<QString>("sEntete");
+    // Digits grouped by narrow no-break spaces.
+    const auto groupes = [](const char* s) { return QString::fromUtf8(s).replace(u'_', QChar(0x202F)); };
+    QTest::newRow("rien") << 0 << 0 << "";
+    QTest::newRow("un octet") << 5 << 1 << "";
+    QTest::newRow("deux octets") << 0x10 << 2 << "Sélection : 2 octets, de 10 à 11";
+    QTest::newRow("4 Mio") << 0 << 0x400000
+                           << groupes("Sélection : 4_194_304 octets, de 0 à 3FFFFF");
+    QTest::newRow("le plus grand")
+        << 0 << 0x7FFFFFFF << groupes("Sélection : 2_147_483_647 octets, de 0 à 7FFFFFFE");
+}
+
+void TestInspecteur::enteteSelection()
+{
+    QFETCH(int, debut);
+    QFETCH(int, n);
+    QFETCH(QString, sEntete);
+    Banc b;
+    b.tDocument.assign(64, 0);
+    b.offset = debut;
+    b.fenetre.show();
+    if (n > 0)
+        b.hote.selection = Plage{debut, n};
+    Q_EMIT b.hote.SelectionChangee();
+    const Etiquette* lbl = b.fenetre.lblSelection;
+    QCOMPARE(lbl->Caption(), sEntete);
+    // Whole in the frame, beside the offset, above the table.
+    const QRect cadre = b.fenetre.Frame1->contentsRect();
+    QVERIFY(cadre.contains(lbl->geometry()));
+    QVERIFY(lbl->geometry().left() > b.fenetre.lblOffset->geometry().right());
+    QVERIFY(lbl->geometry().bottom() < b.fenetre.tbl->geometry().top());
+    // Screen readers: the label's text, and the table's description as it gets the focus.
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<Etiquette*>(lbl))->text(QAccessible::Name), sEntete);
+    QCOMPARE(b.fenetre.tbl->accessibleDescription(), sEntete);
+    // The selection ended: the header goes.
+    b.hote.selection.reset();
+    Q_EMIT b.hote.SelectionChangee();
+    QCOMPARE(lbl->Caption(), QString());
 }
 
 QTEST_MAIN(TestInspecteur)

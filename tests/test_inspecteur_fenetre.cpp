@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "edit/Form2.h"
+#include "edit/Historique.h"
 #include "inspect/Inspecteur.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void suitLAnnulationEtLeCollage();
     void suitUnAutreFichier();
     void allerACetteValeur();
+    void ecritUneValeur_uneEtapeEnRouge();
+    void enteteSelection_suitLesGestes();
 
 private:
     void Ouvre(const QString& sNom, const QByteArray& octets);
@@ -225,6 +229,54 @@ void TestInspecteurFenetre::allerACetteValeur()
     QTest::mouseClick(f->cmdAller, Qt::LeftButton);
     QCOMPARE(fenetre->plateforme.messages.tErreurs, QStringList{QStringLiteral("Offset hors du fichier.")});
     QCOMPARE(form.OffsetCellule(), std::optional<std::int32_t>(4));
+}
+
+void TestInspecteurFenetre::ecritUneValeur_uneEtapeEnRouge()
+{
+    Ouvre(QStringLiteral("zeros.bin"), QByteArray(32, '\0'));
+    Form1& form = fenetre->form;
+    CliqueCellule(form.grd, 1, 3);
+    Inspecteur* f = OuvreInspecteur();
+    f->tbl->setCurrentIndex(f->tbl->model()->index(u32, 1));
+    // 305419896 is 12 34 56 78 big-endian, written at the current cell, offset 2. The
+    // first digit opens the field.
+    QTest::keyClick(f->tbl, Qt::Key_3);
+    QLineEdit* champ = f->tbl->findChild<QLineEdit*>();
+    QVERIFY(champ);
+    QTest::keyClicks(champ, QStringLiteral("05419896"));
+    QTest::keyClick(champ, Qt::Key_Return);
+    QTRY_COMPARE(form.doc.tOctets[2], std::uint8_t(0x12));
+    for (const std::int32_t o : {2, 3, 4, 5}) {
+        QVERIFY(form.doc.dicModifs.contains(o));
+        QCOMPARE(form.grd->CouleurCellule(1, o + 1), 0x80u);
+    }
+    QCOMPARE(form.doc.tOctets[5], std::uint8_t(0x78));
+    QCOMPARE(form.doc.dicModifs.size(), std::size_t(4));
+    QCOMPARE(Cellule(f, u32, 1), QStringLiteral("305419896"));
+    QCOMPARE(Cellule(f, u32, 0), QString::number(0x78563412));
+    QCOMPARE(form.OffsetCellule(), std::optional<std::int32_t>(2));
+    // One undo step for the four bytes.
+    EntreeDuMenu(form, "mnuGrilleAnnuler")->trigger();
+    QVERIFY(form.doc.dicModifs.empty());
+    QCOMPARE(Cellule(f, u32, 1), QStringLiteral("0"));
+    QVERIFY(!form.historique->PeutAnnuler());
+}
+
+void TestInspecteurFenetre::enteteSelection_suitLesGestes()
+{
+    Ouvre(QStringLiteral("croissant.bin"), OctetsCroissants(1000));
+    Form1& form = fenetre->form;
+    Inspecteur* f = OuvreInspecteur();
+    CliqueCellule(form.grd, 2, 1);
+    QCOMPARE(f->lblSelection->Caption(), QString());
+    QTest::keyClick(form.grd, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(form.grd, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(f->lblSelection->Caption(), QStringLiteral("Sélection : 3 octets, de 10 à 12"));
+    // A click on the current cell moves nothing but ends the selection.
+    CliqueCellule(form.grd, 2, 3);
+    QCOMPARE(f->lblSelection->Caption(), QString());
+    QTest::keyClick(form.grd, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f->lblSelection->Caption(), QStringLiteral("Sélection : 1\u202F000 octets, de 0 à 3E7"));
 }
 
 QTEST_MAIN(TestInspecteurFenetre)

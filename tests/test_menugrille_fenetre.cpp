@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void modifierLaValeur_ouvreLeDialogueDeLOctet();
     void touches_agissentDansLaFenetreSeulementQuandPossible();
     void menusDeLaFenetre_inchanges();
+    void touchesDesMenus_commeLeursEntrees_data();
+    void touchesDesMenus_commeLeursEntrees();
     void table_entreesTouchesOrdreEtEtat();
     void table_toucheDejaPrise_refusee_data();
     void table_toucheDejaPrise_refusee();
@@ -92,6 +95,11 @@ void TestMenuGrille::boutonDroit_seulementSurUnOctet()
     QContextMenuEvent demande(QContextMenuEvent::Mouse, point, grd->viewport()->mapToGlobal(point));
     QCoreApplication::sendEvent(grd->viewport(), &demande);
     QCOMPARE(fenetre->form.mnuGrille->Menu()->isVisible(), bOuvert);
+    // The mouse's menu has no entry current until the pointer or a key chooses one.
+    if (bOuvert) {
+        QTest::qWait(300);
+        QVERIFY(!fenetre->form.mnuGrille->Menu()->activeAction());
+    }
     // The menu acts on the byte under the pointer: the button made it the current cell.
     if (bOuvert)
         QCOMPARE(grd->currentIndex(), i);
@@ -117,6 +125,11 @@ void TestMenuGrille::clavier_ouvreLeMenuPresDeLaCellule()
     QVERIFY(menu->isVisible());
     const QRect cellule = grd->visualRect(grd->currentIndex());
     QCOMPARE(menu->pos(), grd->viewport()->mapToGlobal(cellule.center()));
+    // Its first entry current, for screen readers to say at once; a screen reader names
+    // the menu too.
+    QTRY_VERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("mnuGrilleModifier"));
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Menu des octets"));
 }
 
 void TestMenuGrille::entrees_desactiveesQuandElleNePeuventAgir()
@@ -179,6 +192,51 @@ void TestMenuGrille::menusDeLaFenetre_inchanges()
                                     QStringLiteral("Aller à..."), QString(), QStringLiteral("Calculatrice")}));
 }
 
+void TestMenuGrille::touchesDesMenus_commeLeursEntrees_data()
+{
+    QTest::addColumn<QKeyCombination>("touche");
+    QTest::addColumn<QString>("sEntree");
+    QTest::addColumn<QString>("sSuite");
+    // On a changed file: « Ouvrir... » asks first whether to save (cancelled here),
+    // « Enregistrer » asks where (an opened file is not written over until chosen once),
+    // « Aller à... » asks for the offset; none of them is answered.
+    QTest::newRow("Ctrl+O") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << "mnuOuvrir"
+                            << "questions 1, dialogues 0, invites 0";
+    QTest::newRow("Ctrl+S") << QKeyCombination(Qt::ControlModifier, Qt::Key_S) << "mnuEnregistrer"
+                            << "questions 0, dialogues 1, invites 0";
+    QTest::newRow("Ctrl+G") << QKeyCombination(Qt::ControlModifier, Qt::Key_G) << "mnuGoto"
+                            << "questions 0, dialogues 0, invites 1";
+}
+
+void TestMenuGrille::touchesDesMenus_commeLeursEntrees()
+{
+    QFETCH(QKeyCombination, touche);
+    QFETCH(QString, sEntree);
+    QFETCH(QString, sSuite);
+    OuvreFichierDe(20);
+    Form1& form = fenetre->form;
+    CliqueCellule(form.grd, 1, 2);
+    QTest::keyClicks(form.grd, QStringLiteral("AB"));
+    fenetre->plateforme.fichiers.tAppels.clear();
+    fenetre->plateforme.messages.tReponses.push_back(Reponse::Annuler);
+    fenetre->plateforme.saisie.tReponses.push_back(QString());
+    QAction* entree = form.menuBar()->findChild<QAction*>(sEntree);
+    QVERIFY(entree);
+    QSignalSpy declenchements(entree, &QAction::triggered);
+    QTest::keyClick(form.windowHandle(), touche.key(), touche.keyboardModifiers());
+    QCOMPARE(declenchements.count(), 1);
+    const PlateformeScriptee& p = fenetre->plateforme;
+    QCOMPARE(QStringLiteral("questions %1, dialogues %2, invites %3")
+                 .arg(p.messages.tQuestions.size()).arg(p.fichiers.tAppels.size()).arg(p.saisie.tInvites.size()),
+             sSuite);
+    QVERIFY(form.doc.bModifie());
+    // The keys belong to the window: from the page list too.
+    form.cbo->setFocus();
+    fenetre->plateforme.messages.tReponses.push_back(Reponse::Annuler);
+    QTest::keyClick(form.windowHandle(), touche.key(), touche.keyboardModifiers());
+    QCOMPARE(declenchements.count(), 2);
+}
+
 namespace {
 
 // Each entry of the table: name, text and keys; the names of those that can act now.
@@ -212,6 +270,9 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
     const MenuGrille& mnu = *fenetre->form.mnuGrille;
     QCOMPARE(Entrees(mnu), (QStringList{
         QStringLiteral("toucheMenus||F10"),
+        QStringLiteral("toucheOuvrir||Ctrl+O"),
+        QStringLiteral("toucheEnregistrer||Ctrl+S"),
+        QStringLiteral("toucheAllerA||Ctrl+G"),
         QStringLiteral("mnuGrilleModifier|Modifier la valeur|"),
         QStringLiteral("||"),
         QStringLiteral("mnuGrilleAnnuler|Annuler|Ctrl+Z"),
@@ -238,11 +299,15 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
         if (!e.sTexte.isEmpty() || e.sNom.isEmpty())
             tTable << e.sNom;
     QCOMPARE(tMenu, tTable);
-    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleRechercher"),
+    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("toucheOuvrir"),
+                                        QStringLiteral("toucheEnregistrer"), QStringLiteral("toucheAllerA"),
+                                        QStringLiteral("mnuGrilleRechercher"),
                                         QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes")}));
     OuvreFichierDe(20);
     CliqueCellule(fenetre->form.grd, 1, 2);
-    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleModifier"),
+    QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("toucheOuvrir"),
+                                        QStringLiteral("toucheEnregistrer"), QStringLiteral("toucheAllerA"),
+                                        QStringLiteral("mnuGrilleModifier"),
                                         QStringLiteral("mnuGrilleCopier"), QStringLiteral("mnuGrilleCopierTexte"),
                                         QStringLiteral("mnuGrilleCopierC"), QStringLiteral("mnuGrilleColler"),
                                         QStringLiteral("mnuGrilleToutSelectionner"), QStringLiteral("mnuGrilleRechercher"),

@@ -20,5 +20,6 @@
     GESTE(3, GesteCopier)      /* PressePapiers.cpp */                                            \
     GESTE(3, GesteColler)      /* PressePapiers.cpp */                                            \
     GESTE(4, GesteRechercher)  /* Recherche.cpp */                                                \
-    GESTE(5, GesteInspecteur)  /* Inspecteur.cpp */                                               \
+    GESTE(3, GesteInspecteur)  /* Inspecteur.cpp */                                               \
+    GESTE(2, GesteEcrireInspecteur) /* Inspecteur.cpp */                                          \
     GESTE(3, GesteSommes)      /* Sommes.cpp */

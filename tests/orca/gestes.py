@@ -104,4 +104,19 @@ GESTES = [
     Geste("Down again: MD5", touches("Down"), ["MD5 : " + hashlib.md5(ENREGISTRE_OCTETS).hexdigest()]),
     Geste("Tab to « Copier »", touches("Tab"), ["Copier push button"]),
     Geste("closing the checksums", FERME, ["Byteloupe frame"]),
+    # The grid's menu from the keyboard is heard at once, on its first entry.
+    Geste("shift+F10: the grid's menu", touches("shift+F10"), ["Modifier la valeur"]),
+    Geste("Escape closes the menu", touches("Escape"), ["Byteloupe frame"]),
+    Geste("the Menu key: the grid's menu", touches("Menu"), ["Modifier la valeur"]),
+    Geste("Escape again", touches("Escape"), ["Byteloupe frame"]),
+    # The inspector opens again on its unsigned 16 bits: F2 edits the value (Orca reads the
+    # field's text, not its name); Enter writes it, which the cell says once back on it.
+    Geste("Ctrl+I: the inspector again", touches("ctrl+i"), ["Inspecteur", "61936"]),
+    Geste("F2: the value's field", touches("F2"), ["61936", "selected"]),
+    Geste("a new value written", touches("ctrl+a") + tape("4660") + touches("Return"), [],
+          ["hors de l'intervalle", "pas un nombre"]),
+    Geste("a value out of range, refused", tape("70000") + touches("Return"),
+          ["70000 : hors de l'intervalle de l'entier 16 bits non signé"]),
+    Geste("the message closed: the value kept", touches("Return"), ["4660"]),
+    Geste("closing the inspector again", FERME, ["Byteloupe frame"]),
 ]
