@@ -416,10 +416,10 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition or recherche.
+    // sauvegarde, edition, recherche or recherche-adverse.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && !sPartie.startsWith(QLatin1String("recherche")) && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -439,6 +439,8 @@ int main(int argc, char* argv[])
         MesureRecherche(banc.tLignes);
     if (mesure("remplacement"))
         MesureRemplacement(banc.tLignes);
+    if (sPartie == QLatin1String("recherche-adverse"))
+        MesureRechercheAdverseSeule(banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);

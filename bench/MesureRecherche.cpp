@@ -1,8 +1,9 @@
 #include "bench/MesureRecherche.h"
 
-#include "document/TableauOctets.h"
 #include "document/ValeursHexa.h"
+#include "bench/BancRecherche.h"
 #include "bench/MesureAnnulation.h"
+#include "bench/MesureRechercheAdverse.h"
 #include "find/Chercheur.h"
 #include "find/Motif.h"
 
@@ -11,18 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <functional>
-#include <limits>
 
 namespace {
-
-constexpr int nRepetitions = 5;
-
-struct Tampon
-{
-    TableauOctets t = TableauOctets::Alloue(std::numeric_limits<std::int32_t>::max());
-    std::span<const std::uint8_t> Octets() const { return {t.Donnees(), std::size_t(t.Taille())}; }
-};
 
 // Bytes from xorshift64*, with 0xFF left out so that memchr has a byte to miss.
 void RemplitAleatoire(Tampon& tampon)
@@ -92,107 +83,6 @@ void RetireOccurrences(Tampon& tampon, const Motif& motif)
     }
 }
 
-template <typename Action>
-double MedianeDe(Action action, int n = nRepetitions)
-{
-    std::vector<double> t;
-    for (int i = 0; i < n; ++i)
-        t.push_back(Chronometre(action));
-    return Mediane(t);
-}
-
-QString Debit(double dMillisecondes, const Tampon& tampon)
-{
-    return QStringLiteral("%1 (%2 GB/s)")
-        .arg(Duree(dMillisecondes))
-        .arg(double(tampon.t.Taille()) / dMillisecondes / 1e6, 0, 'f', 1);
-}
-
-// The rows measured on one filling of the buffer, against its floor.
-class Banc
-{
-public:
-    Banc(Tampon& tampon, std::uint8_t bAbsent, std::vector<Ligne>& tLignes)
-        : tampon(tampon), bAbsent(bAbsent), tLignes(tLignes)
-    {
-        dF = MedianeDe([&] {
-            if (std::memchr(tampon.t.Donnees(), bAbsent, std::size_t(tampon.t.Taille())))
-                Signale(QStringLiteral("octet témoin présent"));
-        });
-    }
-
-    // A search over the whole buffer, forward or backward, the scanner choosing its
-    // anchors (or given them).
-    void Recherche(const QString& sQuoi, const Motif& motif, bool bArriere, std::optional<Ancres> ancres = {},
-                   double dCible = 0.5)
-    {
-        Chercheur chercheur(motif, tampon.Octets());
-        if (ancres)
-            chercheur.FixeAncres(*ancres);
-        const std::int64_t n = tampon.t.Taille();
-        const double d = MedianeDe([&] {
-            const Chercheur::Resultat r = bArriere ? chercheur.Precedent(0, n, {}) : chercheur.Suivant(0, n, {});
-            if (r.fin != Chercheur::Fin::Absent)
-                Signale(QStringLiteral("%1 : trouvé à %2").arg(sQuoi).arg(r.nOffset));
-        });
-        Ajoute(sQuoi + (bArriere ? QStringLiteral(", backward") : QStringLiteral(", forward")), d, dCible);
-    }
-
-    void Compte(const QString& sQuoi, const Motif& motif, std::int64_t nAttendu)
-    {
-        const Chercheur chercheur(motif, tampon.Octets());
-        const double d = MedianeDe([&] {
-            if (chercheur.Compte({}) != nAttendu)
-                Signale(QStringLiteral("%1 : compte faux").arg(sQuoi));
-        });
-        Ajoute(sQuoi, d, 0.5);
-    }
-
-    // What others reach on the same search, for comparison (no target, one run: they
-    // take seconds on a flood): glibc's memmem and the standard library's
-    // Boyer-Moore-Horspool searcher.
-    void Autres(const QString& sQuoi, const Motif& motif)
-    {
-        std::vector<std::uint8_t> tOctets;
-        for (const PositionMotif& p : motif)
-            tOctets.push_back(p.b);
-        const std::uint8_t* pDebut = tampon.t.Donnees();
-        const std::uint8_t* pFin = pDebut + tampon.t.Taille();
-        const double dMemmem = MedianeDe([&] {
-            if (::memmem(pDebut, std::size_t(tampon.t.Taille()), tOctets.data(), tOctets.size()))
-                Signale(QStringLiteral("memmem : trouvé"));
-        }, 1);
-        Ajoute(QStringLiteral("for comparison, glibc memmem: ") + sQuoi, dMemmem, -1);
-        const std::boyer_moore_horspool_searcher cherche(tOctets.begin(), tOctets.end());
-        const double dBmh = MedianeDe([&] {
-            if (std::search(pDebut, pFin, cherche) != pFin)
-                Signale(QStringLiteral("boyer_moore_horspool : trouvé"));
-        }, 1);
-        Ajoute(QStringLiteral("for comparison, std::boyer_moore_horspool_searcher: ") + sQuoi, dBmh, -1);
-    }
-
-private:
-    // dCible negative: a row for comparison, with no target.
-    void Ajoute(const QString& sQuoi, double d, double dCible)
-    {
-        const double r = Ratio(dF, d);
-        tLignes.push_back({sQuoi, Debit(d, tampon),
-                           QStringLiteral("F = memchr for an absent byte, same buffer: ") + Debit(dF, tampon), r,
-                           dCible < 0 ? QStringLiteral("—") : QStringLiteral("≥ %1 F").arg(dCible),
-                           dCible < 0 || r >= dCible});
-    }
-
-    Tampon& tampon;
-    std::uint8_t bAbsent;
-    std::vector<Ligne>& tLignes;
-    double dF = 0;
-};
-
-Motif Hexa(const char* s)
-{
-    return LitMotifHexa(QString::fromLatin1(s)).motif;
-}
-
 void MesureAleatoire(Tampon& tampon, std::vector<Ligne>& tLignes)
 {
     RemplitAleatoire(tampon);
@@ -205,7 +95,7 @@ void MesureAleatoire(Tampon& tampon, std::vector<Ligne>& tLignes)
     };
     for (const auto& [sNom, motif] : tMotifs)
         RetireOccurrences(tampon, motif);
-    Banc banc(tampon, 0xFF, tLignes);
+    BancRecherche banc(tampon.Octets(), 0xFF, tLignes);
     for (const auto& [sNom, motif] : tMotifs) {
         for (const bool bArriere : {false, true})
             banc.Recherche(QStringLiteral("find, random bytes, %1").arg(sNom), motif, bArriere);
@@ -217,14 +107,15 @@ void MesureAleatoire(Tampon& tampon, std::vector<Ligne>& tLignes)
     RetireOccurrences(tampon, motif);
     for (std::int64_t i = 0; i + 4 <= tampon.t.Taille(); i += 256)
         std::memcpy(tampon.t.Donnees() + i, "\xDE\xAD\xBE\xEF", 4);
-    Banc(tampon, 0xFF, tLignes).Compte(QStringLiteral("count, random bytes, one match per 256 bytes"), motif,
-                                        (std::int64_t(tampon.t.Taille()) + 255) / 256);
+    BancRecherche(tampon.Octets(), 0xFF, tLignes)
+        .Compte(QStringLiteral("count, random bytes, one match per 256 bytes"), motif,
+                (std::int64_t(tampon.t.Taille()) + 255) / 256);
 }
 
 void MesureTexte(Tampon& tampon, std::vector<Ligne>& tLignes)
 {
     RemplitTexte(tampon);
-    Banc banc(tampon, 0x00, tLignes);
+    BancRecherche banc(tampon.Octets(), 0x00, tLignes);
     const QString sMotif = QStringLiteral("mémoire tampon");
     for (const bool bCasse : {true, false}) {
         const Motif motif = LitMotifTexte(bCasse ? sMotif : sMotif.toUpper(), bCasse).motif;
@@ -249,7 +140,7 @@ void MesureDebordements(Tampon& tampon, std::vector<Ligne>& tLignes)
     };
     for (const auto& cas : tCas) {
         std::memset(tampon.t.Donnees(), cas.bRemplissage, std::size_t(tampon.t.Taille()));
-        Banc banc(tampon, std::uint8_t(cas.bRemplissage ^ 0x55), tLignes);
+        BancRecherche banc(tampon.Octets(), std::uint8_t(cas.bRemplissage ^ 0x55), tLignes);
         banc.Recherche(QStringLiteral("find, flood: %1").arg(cas.sNom), cas.motif, false, {}, 0.05);
         banc.Autres(QStringLiteral("flood: ") + cas.sNom, cas.motif);
         // The anchors put on the byte that fills the buffer: every start is a candidate,
@@ -268,6 +159,13 @@ void MesureRecherche(std::vector<Ligne>& tLignes)
     MesureAleatoire(tampon, tLignes);
     MesureTexte(tampon, tLignes);
     MesureDebordements(tampon, tLignes);
+    MesureRechercheAdverse(tampon.Octets(), tLignes);
     std::memset(tampon.t.Donnees(), 0, std::size_t(tampon.t.Taille()));
     MesureAnnulation({tampon.t.Donnees(), std::size_t(tampon.t.Taille())}, tLignes);
+}
+
+void MesureRechercheAdverseSeule(std::vector<Ligne>& tLignes)
+{
+    Tampon tampon;
+    MesureRechercheAdverse(tampon.Octets(), tLignes);
 }

@@ -8,3 +8,6 @@
 // turn with random bytes, text, zeros and a repeated byte, each row's floor F being
 // memchr for a byte absent from that same buffer, measured in the same run.
 void MesureRecherche(std::vector<Ligne>& tLignes);
+
+// The rows on inputs made against the scanner alone (see MesureRechercheAdverse.h).
+void MesureRechercheAdverseSeule(std::vector<Ligne>& tLignes);

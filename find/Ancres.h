@@ -13,7 +13,20 @@ struct Ancres
     std::optional<std::size_t> k2;
 };
 
-// The anchors chosen from a sample of the document: its rarest byte alone when the
-// sample never holds it, else the pair of its rarest positions that lets the fewest
+// Where anchors are chosen from: nTranches slices of nTaille bytes spread evenly over
+// the bytes (all of them when they are fewer).
+struct Echantillon
+{
+    std::int64_t nTranches = 0;
+    std::int64_t nTaille = 0;
+};
+// Over the document, before a scan; over the rest of a block whose candidates flood,
+// small enough to cost little beside the block's scan.
+inline constexpr Echantillon echantillonDocument{64, 1024};
+inline constexpr Echantillon echantillonBloc{16, 256};
+
+// The anchors chosen from a sample of the bytes: the pattern's rarest byte alone when
+// the sample never holds it, else the pair of its rarest positions that lets the fewest
 // starts of the sample through. None when every position is a wildcard.
-std::optional<Ancres> AncresLesPlusRares(const Motif& motif, std::span<const std::uint8_t> octets);
+std::optional<Ancres> AncresLesPlusRares(const Motif& motif, std::span<const std::uint8_t> octets,
+                                         Echantillon echantillon = echantillonDocument);

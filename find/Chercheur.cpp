@@ -8,6 +8,11 @@ namespace {
 
 // What a candidate costs beyond the bytes it compares: finding it.
 constexpr std::int64_t nCoutCandidat = 8;
+// The verifying a block may do beyond a quarter of the starts passed before it floods:
+// a few clustered matches are no flood, and a flood costs little before it is seen.
+constexpr std::int64_t nMargeMax = 1 << 14;
+// Anchors chosen from a block before its rest goes to the automaton.
+constexpr int nChoixParBloc = 2;
 
 } // namespace
 
@@ -33,13 +38,30 @@ OctetAncre Chercheur::Octet(std::size_t k) const
     return {k, motif[k].b, motif[k].bAutre};
 }
 
+bool Chercheur::Deborde(std::int64_t nTravail, std::int64_t nPasses, std::int64_t nMarge)
+{
+    return nTravail > nPasses / 4 + nMarge;
+}
+
+// A small range floods sooner, so that its candidates never cost more than its bytes.
+std::int64_t Chercheur::Marge(std::int64_t nDebut, std::int64_t nFin)
+{
+    return std::min(nMargeMax, (nFin - nDebut) / 4);
+}
+
+std::optional<Ancres> Chercheur::AncresDuBloc(std::int64_t nDebut, std::int64_t nFin) const
+{
+    return AncresLesPlusRares(motif, octets.subspan(std::size_t(nDebut), std::size_t(nFin - nDebut) + motif.size() - 1),
+                              echantillonBloc);
+}
+
 template <typename F>
-std::int64_t Chercheur::ParcourtCandidats(std::int64_t nDebut, std::int64_t nFin, F f) const
+std::int64_t Chercheur::ParcourtCandidats(const Ancres& a, std::int64_t nDebut, std::int64_t nFin, F f) const
 {
     const std::uint8_t* p = octets.data();
-    const OctetAncre u = Octet(ancres->k);
-    if (ancres->k2) {
-        const std::int64_t c = ParcourtPaires(p + nDebut, nFin - nDebut, u, Octet(*ancres->k2),
+    const OctetAncre u = Octet(a.k);
+    if (a.k2) {
+        const std::int64_t c = ParcourtPaires(p + nDebut, nFin - nDebut, u, Octet(*a.k2),
                                               [&](std::int64_t s) { return f(nDebut + s); });
         return c < 0 ? -1 : nDebut + c;
     }
@@ -57,12 +79,12 @@ std::int64_t Chercheur::ParcourtCandidats(std::int64_t nDebut, std::int64_t nFin
 }
 
 template <typename F>
-std::int64_t Chercheur::ParcourtCandidatsArriere(std::int64_t nDebut, std::int64_t nFin, F f) const
+std::int64_t Chercheur::ParcourtCandidatsArriere(const Ancres& a, std::int64_t nDebut, std::int64_t nFin, F f) const
 {
     const std::uint8_t* p = octets.data();
-    const OctetAncre u = Octet(ancres->k);
-    if (ancres->k2) {
-        const std::int64_t c = ParcourtPairesArriere(p + nDebut, nFin - nDebut, u, Octet(*ancres->k2),
+    const OctetAncre u = Octet(a.k);
+    if (a.k2) {
+        const std::int64_t c = ParcourtPairesArriere(p + nDebut, nFin - nDebut, u, Octet(*a.k2),
                                                      [&](std::int64_t s) { return f(nDebut + s); });
         return c < 0 ? -1 : nDebut + c;
     }
@@ -96,55 +118,71 @@ bool Chercheur::Verifie(std::int64_t nOffset, std::int64_t& nTravail) const
 // Calls rencontre with each match starting in [nDebut, nFin), in order, until it answers
 // true; that start, or -1.
 template <typename Rencontre>
-std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Rencontre rencontre) const
+std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes,
+                                      Rencontre rencontre) const
 {
-    if (!ancres) {
+    if (!courantes) {
         for (std::int64_t s = nDebut; s < nFin; ++s) {
             if (rencontre(s))
                 return s;
         }
         return -1;
     }
-    // Past the budget, the automaton takes what is left of the block, from the candidate
-    // that the budget stopped at on.
-    const std::int64_t nBudget = (nFin - nDebut) / 4;
-    std::int64_t nTravail = 0;
-    std::int64_t nReprise = -1;
-    const std::int64_t c = ParcourtCandidats(nDebut, nFin, [&](std::int64_t s) {
-        if (nTravail > nBudget) {
-            nReprise = s;
-            return true;
-        }
-        return Verifie(s, nTravail) && rencontre(s);
-    });
-    return nReprise < 0 ? c : automate.Parcourt(octets.data(), nReprise, nFin, rencontre);
+    const std::int64_t nMarge = Marge(nDebut, nFin);
+    for (int nChoix = 0;; ++nChoix) {
+        // On a flood, the candidate that saw it is where the next anchors, or the
+        // automaton, take over.
+        std::int64_t nTravail = 0;
+        std::int64_t nReprise = -1;
+        const std::int64_t c = ParcourtCandidats(*courantes, nDebut, nFin, [&](std::int64_t s) {
+            if (Deborde(nTravail, s - nDebut, nMarge)) {
+                nReprise = s;
+                return true;
+            }
+            return Verifie(s, nTravail) && rencontre(s);
+        });
+        if (nReprise < 0)
+            return c;
+        if (bGardeAncres || nChoix == nChoixParBloc)
+            return automate.Parcourt(octets.data(), nReprise, nFin, rencontre);
+        nDebut = nReprise;
+        courantes = AncresDuBloc(nDebut, nFin);
+    }
 }
 
-std::int64_t Chercheur::ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin) const
+std::int64_t Chercheur::ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes) const
 {
-    if (!ancres)
+    if (!courantes)
         return nFin - 1;
-    const std::int64_t nBudget = (nFin - nDebut) / 4;
-    std::int64_t nTravail = 0;
-    std::int64_t nReprise = -1;
-    const std::int64_t c = ParcourtCandidatsArriere(nDebut, nFin, [&](std::int64_t s) {
-        if (nTravail > nBudget) {
-            nReprise = s;
-            return true;
-        }
-        return Verifie(s, nTravail);
-    });
-    return nReprise < 0 ? c : automate.Dernier(octets.data(), nDebut, nReprise + 1);
+    const std::int64_t nMarge = Marge(nDebut, nFin);
+    for (int nChoix = 0;; ++nChoix) {
+        std::int64_t nTravail = 0;
+        std::int64_t nReprise = -1;
+        const std::int64_t c = ParcourtCandidatsArriere(*courantes, nDebut, nFin, [&](std::int64_t s) {
+            if (Deborde(nTravail, nFin - s, nMarge)) {
+                nReprise = s;
+                return true;
+            }
+            return Verifie(s, nTravail);
+        });
+        if (nReprise < 0)
+            return c;
+        if (bGardeAncres || nChoix == nChoixParBloc)
+            return automate.Dernier(octets.data(), nDebut, nReprise + 1);
+        nFin = nReprise + 1;
+        courantes = AncresDuBloc(nDebut, nFin);
+    }
 }
 
 Chercheur::Resultat Chercheur::Suivant(std::int64_t nDebut, std::int64_t nFin, const ControleBalayage& controle) const
 {
     nFin = FinUtile(nFin);
+    std::optional<Ancres> courantes = ancres;
     for (std::int64_t a = std::max<std::int64_t>(nDebut, 0); a < nFin; a += nBloc) {
         if (!Continue(controle))
             return {Fin::Arrete};
         const std::int64_t b = std::min(a + nBloc, nFin);
-        const std::int64_t c = AvantDansBloc(a, b, [](std::int64_t) { return true; });
+        const std::int64_t c = AvantDansBloc(a, b, courantes, [](std::int64_t) { return true; });
         if (controle.pFaits)
             controle.pFaits->fetch_add(b - a, std::memory_order_relaxed);
         if (c >= 0)
@@ -156,11 +194,12 @@ Chercheur::Resultat Chercheur::Suivant(std::int64_t nDebut, std::int64_t nFin, c
 Chercheur::Resultat Chercheur::Precedent(std::int64_t nDebut, std::int64_t nFin, const ControleBalayage& controle) const
 {
     nDebut = std::max<std::int64_t>(nDebut, 0);
+    std::optional<Ancres> courantes = ancres;
     for (std::int64_t b = FinUtile(nFin); b > nDebut; b -= nBloc) {
         if (!Continue(controle))
             return {Fin::Arrete};
         const std::int64_t a = std::max(b - nBloc, nDebut);
-        const std::int64_t c = ArriereDansBloc(a, b);
+        const std::int64_t c = ArriereDansBloc(a, b, courantes);
         if (controle.pFaits)
             controle.pFaits->fetch_add(b - a, std::memory_order_relaxed);
         if (c >= 0)
@@ -173,11 +212,12 @@ std::optional<std::int64_t> Chercheur::Compte(const ControleBalayage& controle) 
 {
     std::int64_t n = 0;
     const std::int64_t nFin = FinUtile(std::int64_t(octets.size()));
+    std::optional<Ancres> courantes = ancres;
     for (std::int64_t a = 0; a < nFin; a += nBloc) {
         if (!Continue(controle))
             return std::nullopt;
         const std::int64_t b = std::min(a + nBloc, nFin);
-        AvantDansBloc(a, b, [&n](std::int64_t) {
+        AvantDansBloc(a, b, courantes, [&n](std::int64_t) {
             ++n;
             return false;
         });

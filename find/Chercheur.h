@@ -26,13 +26,14 @@ struct ControleBalayage
 // Ancres.h): memchr for a byte that the sample never holds, else a pair of positions
 // tested together on 64 starts at a time (either case of a letter in the same pass),
 // each candidate then verified.
-// Where candidates flood a block (more verifying than a quarter of the block's bytes),
-// the rest of the block goes through the Shift-Or automaton, so that no input takes
-// more than linear time.
+// Where candidates flood a block (more verifying than a quarter of the bytes passed,
+// beyond a margin), the anchors are chosen anew from the rest of the block, and kept for
+// the next blocks; if they flood again, the rest of the block goes through the Shift-Or
+// automaton, so that no input takes more than linear time.
 class Chercheur
 {
 public:
-    // motif is not empty; octets outlive the scanner.
+    // motif holds 1 to Automate::nPositionsMax positions; octets outlive the scanner.
     Chercheur(const Motif& motif, std::span<const std::uint8_t> octets);
 
     enum class Fin { Trouve, Absent, Arrete };
@@ -49,25 +50,37 @@ public:
     std::optional<std::int64_t> Compte(const ControleBalayage& controle) const;
 
     // The anchors (none for a pattern of wildcards only); the benchmark and the tests
-    // may put them elsewhere, e.g. on the bytes that flood.
+    // may put them elsewhere, e.g. on the bytes that flood, and keep them there through
+    // the floods, so that the automaton alone bounds the work.
     std::optional<Ancres> Ancre() const { return ancres; }
-    void FixeAncres(Ancres a) { ancres = a; }
+    void FixeAncres(Ancres a, bool bGarde = false)
+    {
+        ancres = a;
+        bGardeAncres = bGarde;
+    }
 
     // Start positions per block: small enough that a stop is seen within a millisecond.
     static constexpr std::int64_t nBloc = 1 << 20;
 
 private:
+    // courantes: the anchors a block starts with, and those it leaves to the next one.
     template <typename Rencontre>
-    std::int64_t AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, Rencontre rencontre) const;
-    std::int64_t ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin) const;
+    std::int64_t AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes,
+                               Rencontre rencontre) const;
+    std::int64_t ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes) const;
     // Calls f with each candidate start in [nDebut, nFin), in order or from the last,
     // until it answers true; that start, or -1.
     template <typename F>
-    std::int64_t ParcourtCandidats(std::int64_t nDebut, std::int64_t nFin, F f) const;
+    std::int64_t ParcourtCandidats(const Ancres& a, std::int64_t nDebut, std::int64_t nFin, F f) const;
     template <typename F>
-    std::int64_t ParcourtCandidatsArriere(std::int64_t nDebut, std::int64_t nFin, F f) const;
+    std::int64_t ParcourtCandidatsArriere(const Ancres& a, std::int64_t nDebut, std::int64_t nFin, F f) const;
     OctetAncre Octet(std::size_t k) const;
     bool Verifie(std::int64_t nOffset, std::int64_t& nTravail) const;
+    // Whether the verifying done over nPasses starts has flooded.
+    static bool Deborde(std::int64_t nTravail, std::int64_t nPasses, std::int64_t nMarge);
+    static std::int64_t Marge(std::int64_t nDebut, std::int64_t nFin);
+    // The anchors for the bytes that the starts [nDebut, nFin) read.
+    std::optional<Ancres> AncresDuBloc(std::int64_t nDebut, std::int64_t nFin) const;
     // Start positions in range: nFin cut to the last start that leaves room for the pattern.
     std::int64_t FinUtile(std::int64_t nFin) const;
     bool Continue(const ControleBalayage& controle) const;
@@ -76,4 +89,5 @@ private:
     std::span<const std::uint8_t> octets;
     Automate automate;
     std::optional<Ancres> ancres;
+    bool bGardeAncres = false;
 };

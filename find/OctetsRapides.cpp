@@ -58,8 +58,11 @@ const std::uint8_t* DernierDeDeux(const std::uint8_t* p, std::size_t n, std::uin
     return nullptr;
 }
 
+// memchr and memrchr take no null pointer, not even for no bytes: an empty document has one.
 const std::uint8_t* PremierDe(const std::uint8_t* p, std::size_t n, std::uint8_t a, std::uint8_t b)
 {
+    if (n == 0)
+        return nullptr;
     if (a != b)
         return PremierDeDeux(p, n, a, b);
     return static_cast<const std::uint8_t*>(std::memchr(p, a, n));
@@ -67,6 +70,8 @@ const std::uint8_t* PremierDe(const std::uint8_t* p, std::size_t n, std::uint8_t
 
 const std::uint8_t* DernierDe(const std::uint8_t* p, std::size_t n, std::uint8_t a, std::uint8_t b)
 {
+    if (n == 0)
+        return nullptr;
 #if defined(__GLIBC__)
     // glibc's memrchr is vectorised like its memchr; other C libraries may lack it.
     if (a == b)

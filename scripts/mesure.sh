@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Byteloupe for speed (Release, in build-mesure/) and runs its benchmark, which
 # prints one Markdown table. It writes about 1 GiB of files next to the benchmark and
-# removes them; run as root, it also empties the page cache before each timed open.
+# removes them; run as root, it also empties the page cache before each timed open. A part
+# may be named (e.g. recherche, or recherche-adverse for the search's crafted inputs alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/installe-dependances.sh
 cmake -S . -B build-mesure -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-mesure --target byteloupe_mesure
-exec build-mesure/bench/byteloupe_mesure
+exec build-mesure/bench/byteloupe_mesure "$@"
