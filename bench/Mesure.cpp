@@ -416,10 +416,11 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition, recherche or recherche-adverse.
+    // sauvegarde, edition, recherche, recherche-adverse or remplacement.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && !sPartie.startsWith(QLatin1String("recherche")) && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("remplacement")
+        && !sPartie.startsWith(QLatin1String("recherche")) && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -437,8 +438,10 @@ int main(int argc, char* argv[])
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))
         MesureRecherche(banc.tLignes);
-    if (mesure("remplacement"))
+    if (mesure("remplacement")) {
         MesureRemplacement(banc.tLignes);
+        MesureRemplacementFenetre(dossier.path(), banc.tLignes);
+    }
     if (sPartie == QLatin1String("recherche-adverse"))
         MesureRechercheAdverseSeule(banc.tLignes);
     banc.Termine();
