@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
@@ -78,6 +79,7 @@ private:
     std::optional<Motif> LitMotif();
     // The replacement in the pattern's mode, at its length, or its refusal shown.
     std::optional<Remplacement> LitRemplacement(std::size_t nLongueurMotif);
+    std::optional<std::pair<Motif, Remplacement>> LitMotifEtRemplacement();
     // Searches from nCourant (none: the whole document) and shows the outcome after
     // sAvant, what was done first.
     Issue ChercheDepuis(const Motif& motif, std::optional<std::int32_t> nCourant, Sens sens,

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,42 +51,49 @@ std::optional<Remplacement> FormRecherche::LitRemplacement(std::size_t nLongueur
     return lecture.remplacement;
 }
 
+std::optional<std::pair<Motif, Remplacement>> FormRecherche::LitMotifEtRemplacement()
+{
+    std::optional<Motif> motif = LitMotif();
+    if (!motif)
+        return std::nullopt;
+    std::optional<Remplacement> remplacement = LitRemplacement(motif->size());
+    if (!remplacement)
+        return std::nullopt;
+    return std::pair(std::move(*motif), std::move(*remplacement));
+}
+
 void FormRecherche::Remplace()
 {
-    const std::optional<Motif> motif = LitMotif();
-    if (!motif)
+    const auto lus = LitMotifEtRemplacement();
+    if (!lus)
         return;
-    const std::optional<Remplacement> remplacement = LitRemplacement(motif->size());
-    if (!remplacement)
-        return;
-    const auto m = std::int32_t(motif->size());
+    const auto& [motif, remplacement] = *lus;
+    const auto m = std::int32_t(motif.size());
     const std::span<const std::uint8_t> octets = hote.Octets();
     const std::optional<Plage> selection = hote.Selection();
     if (!selection || selection->n != m
-        || !EstOccurrence(*motif, octets.subspan(std::size_t(selection->debut), std::size_t(m)))) {
-        ChercheDepuis(*motif, hote.OffsetCourant(), Sens::Suivant);
+        || !EstOccurrence(motif, octets.subspan(std::size_t(selection->debut), std::size_t(m)))) {
+        ChercheDepuis(motif, hote.OffsetCourant(), Sens::Suivant);
         return;
     }
     std::vector<std::uint8_t> tNouveaux(octets.begin() + selection->debut, octets.begin() + selection->Fin());
-    ::Remplace(*remplacement, tNouveaux);
+    ::Remplace(remplacement, tNouveaux);
     hote.Ecrit({&*selection, 1}, tNouveaux);
     // The next match starts past the one replaced.
-    ChercheDepuis(*motif, selection->Fin() - 1, Sens::Suivant,
+    ChercheDepuis(motif, selection->Fin() - 1, Sens::Suivant,
                   QStringLiteral("Remplacé à l'offset %1. ").arg(HexaFixe(selection->debut, 8)));
 }
 
 void FormRecherche::RemplaceTout()
 {
-    const std::optional<Motif> motif = LitMotif();
-    if (!motif)
+    const auto lus = LitMotifEtRemplacement();
+    if (!lus)
         return;
-    const std::optional<Remplacement> remplacement = LitRemplacement(motif->size());
-    if (!remplacement)
-        return;
+    const auto& [motif, remplacement] = *lus;
     const std::span<const std::uint8_t> octets = hote.Octets();
     std::optional<Ecriture> ecriture;
     const bool bFini = Execute([&](const ControleBalayage& controle) {
-        if (const std::optional<ListeRemplacements> liste = TrouveRemplacements(*motif, *remplacement, octets, controle))
+        if (const std::optional<ListeRemplacements> liste = TrouveRemplacements(motif, remplacement, octets, controle))
             ecriture = EcritureDe(*liste);
     });
     if (!bFini || !ecriture) {

@@ -5,9 +5,11 @@
 #include "platform/LigneEtat.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/MenuGrille.h"
+#include "tests/support/AnnulationProgression.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/OuvertureRecherche.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -16,11 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 #include <thread>
@@ -65,13 +65,8 @@ void TestRechercheFenetre::cleanup()
 
 bool TestRechercheFenetre::Saisit(const QString& sMotif)
 {
-    // A progress dialog shown by the open may have left no window active.
-    fenetre->form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&fenetre->form))
-        return false;
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F, Qt::ControlModifier);
-    FormRecherche* d = Dialogue();
-    if (!d || !d->isVisible())
+    FormRecherche* d = OuvreLaRechercheParSaTouche(fenetre->form);
+    if (!d)
         return false;
     d->txtMotif->setText(sMotif);
     return true;
@@ -263,19 +258,7 @@ void TestRechercheFenetre::annuler_laisseLaFenetreCommeAvant()
     d->ralenti = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
     const QStringList tAvant = EtatDuDocument(fenetre->form);
     const QString sAvant = Etat();
-    bool bAnnule = false;
-    QTimer pilote;
-    connect(&pilote, &QTimer::timeout, this, [&] {
-        auto* progression = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progression || bAnnule)
-            return;
-        bAnnule = true;
-        QTest::mouseClick(progression->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    pilote.start(5);
-    QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    pilote.stop();
-    QVERIFY(bAnnule);
+    QVERIFY(AnnuleLaProgressionPendant([d] { QTest::mouseClick(d->cmdSuivant, Qt::LeftButton); }));
     QCOMPARE(EtatDuDocument(fenetre->form), tAvant);
     QCOMPARE(Etat(), sAvant + QStringLiteral("Recherche annulée."));
     QVERIFY(!QApplication::activeModalWidget());

@@ -5,16 +5,15 @@
 #include "platform/Grille.h"
 #include "platform/LigneEtat.h"
 #include "platform/MenuGrille.h"
+#include "tests/support/AnnulationProgression.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
+#include "tests/support/OuvertureRecherche.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <thread>
 
@@ -55,12 +54,8 @@ void TestRemplacementFenetre::cleanup()
 
 bool TestRemplacementFenetre::Saisit(const QString& sMotif, const QString& sRemplacement)
 {
-    fenetre->form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&fenetre->form))
-        return false;
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F, Qt::ControlModifier);
-    FormRecherche* d = Dialogue();
-    if (!d || !d->isVisible())
+    FormRecherche* d = OuvreLaRechercheParSaTouche(fenetre->form);
+    if (!d)
         return false;
     d->optHexa->setChecked(true);
     d->txtMotif->setText(sMotif);
@@ -136,19 +131,7 @@ void TestRemplacementFenetre::toutRemplacer_annuleRienNeChange()
     FormRecherche* d = Dialogue();
     d->ralenti = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
     const QStringList tAvant = EtatDuDocument(fenetre->form);
-    bool bAnnule = false;
-    QTimer pilote;
-    connect(&pilote, &QTimer::timeout, this, [&] {
-        auto* progression = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progression || bAnnule)
-            return;
-        bAnnule = true;
-        QTest::mouseClick(progression->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    pilote.start(5);
-    QTest::mouseClick(d->cmdToutRemplacer, Qt::LeftButton);
-    pilote.stop();
-    QVERIFY(bAnnule);
+    QVERIFY(AnnuleLaProgressionPendant([d] { QTest::mouseClick(d->cmdToutRemplacer, Qt::LeftButton); }));
     QCOMPARE(EtatDuDocument(fenetre->form), tAvant);
     QVERIFY(!fenetre->form.historique->PeutAnnuler());
     QCOMPARE(d->lblEtat->text(), QStringLiteral("Remplacement annulé : rien n'a changé."));
