@@ -17,21 +17,28 @@ namespace {
 constexpr std::int32_t nSelectionMin = 2;
 constexpr std::int32_t nSelectionMax = 64;
 
-// One undo step of a replace-all: a range a match, and the bytes each one gets.
+// One undo step of a replace-all: a range a match, matches that touch in one range,
+// and the bytes they get; how many matches.
 struct Ecriture
 {
     std::vector<Plage> tPlages;
     std::vector<std::uint8_t> tNouveaux;
+    std::size_t nOccurrences = 0;
 };
 
 Ecriture EcritureDe(const ListeRemplacements& liste)
 {
     const std::size_t m = liste.Longueur();
     Ecriture e;
-    e.tPlages.resize(liste.Nombre());
+    e.nOccurrences = liste.Nombre();
+    e.tPlages.reserve(liste.Nombre());
     e.tNouveaux.resize(liste.Nombre() * m);
     for (std::size_t i = 0; i < liste.Nombre(); ++i) {
-        e.tPlages[i] = {liste.Offset(i), std::int32_t(m)};
+        const std::int32_t nOffset = liste.Offset(i);
+        if (!e.tPlages.empty() && e.tPlages.back().Fin() == nOffset)
+            e.tPlages.back().n += std::int32_t(m);
+        else
+            e.tPlages.push_back({nOffset, std::int32_t(m)});
         liste.Nouveaux(i, std::span(e.tNouveaux).subspan(i * m, m));
     }
     return e;
@@ -102,7 +109,7 @@ void FormRecherche::RemplaceTout()
     }
     if (!ecriture->tPlages.empty())
         hote.Ecrit(ecriture->tPlages, ecriture->tNouveaux);
-    AfficheEtat(MessageRemplacees(std::int64_t(ecriture->tPlages.size())));
+    AfficheEtat(MessageRemplacees(std::int64_t(ecriture->nOccurrences)));
 }
 
 void FormRecherche::PrendSelection()
