@@ -25,7 +25,7 @@ std::optional<std::int32_t> HoteForm1::OffsetCourant() const
     return form.OffsetCellule();
 }
 
-std::optional<Plage> HoteForm1::Selection() const
+std::optional<Plage> HoteForm1::PlageSelection() const
 {
     return form.PlageSelection();
 }

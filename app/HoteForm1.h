@@ -15,7 +15,7 @@ public:
     const Document& Doc() const override;
     std::span<const std::uint8_t> Octets() const override;
     std::optional<std::int32_t> OffsetCourant() const override;
-    std::optional<Plage> Selection() const override;
+    std::optional<Plage> PlageSelection() const override;
     void InterromptFrappe() override;
     void MontreOffset(std::int32_t offset) override;
     void Selectionne(Plage plage) override;

@@ -31,7 +31,7 @@ public:
     // The byte in the grid's current cell; nothing for none.
     virtual std::optional<std::int32_t> OffsetCourant() const = 0;
     // The selected bytes, else the current byte alone; nothing with neither.
-    virtual std::optional<Plage> Selection() const = 0;
+    virtual std::optional<Plage> PlageSelection() const = 0;
 
     // Ends a typed run, as every command does: the half-typed byte goes and the next
     // typed byte starts an undo step of its own.

@@ -86,7 +86,7 @@ void Enregistrement::Enregistre()
                                                     : resultat.sRaison);
         return;
     }
-    // The view follows the document (view/SuitDocument.cpp).
+    // The view follows the document (view/VuePage.h).
     doc.MarqueEnregistre(ConnaitFichier(doc.sFichierEnreg, resultat.identite, true));
 }
 

@@ -77,7 +77,7 @@ void FormRecherche::Remplace()
     const auto& [motif, remplacement] = *lus;
     const auto m = std::int32_t(motif.size());
     const std::span<const std::uint8_t> octets = hote.Octets();
-    const std::optional<Plage> selection = hote.Selection();
+    const std::optional<Plage> selection = hote.PlageSelection();
     if (!selection || selection->n != m
         || !EstOccurrence(motif, octets.subspan(std::size_t(selection->debut), std::size_t(m)))) {
         ChercheDepuis(motif, hote.OffsetCourant(), Sens::Suivant);
@@ -114,7 +114,7 @@ void FormRecherche::RemplaceTout()
 
 void FormRecherche::PrendSelection()
 {
-    const std::optional<Plage> selection = hote.Selection();
+    const std::optional<Plage> selection = hote.PlageSelection();
     if (!selection || selection->n < nSelectionMin || selection->n > nSelectionMax)
         return;
     const std::span<const std::uint8_t> octets =

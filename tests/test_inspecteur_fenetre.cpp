@@ -91,8 +91,9 @@ void TestInspecteurFenetre::ouvertureUneSeuleFenetre()
     Form1& form = fenetre->form;
     // Nothing is made before the first opening.
     QVERIFY(!form.findChild<Inspecteur*>());
-    QAction* entree = form.mnuGrille->Menu()->actions().constLast();
-    QCOMPARE(entree, EntreeDuMenu(form, "mnuGrilleInspecteur"));
+    // Its place in the menu is the command table's (test_menugrille_fenetre).
+    QAction* entree = EntreeDuMenu(form, "mnuGrilleInspecteur");
+    QVERIFY(entree);
     QCOMPARE(entree->text(), QStringLiteral("Inspecteur"));
     QCOMPARE(entree->objectName(), QStringLiteral("mnuGrilleInspecteur"));
     QCOMPARE(entree->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -1,5 +1,5 @@
-#include "platform/Apparence.h"
 #include "find/FormRecherche.h"
+#include "platform/Apparence.h"
 #include "platform/LigneEtat.h"
 #include "tests/support/HoteDeTest.h"
 

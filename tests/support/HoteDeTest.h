@@ -40,7 +40,7 @@ public:
         return vue.data() ? vue : std::span<const std::uint8_t>(t);
     }
     std::optional<std::int32_t> OffsetCourant() const override { return nCourant; }
-    std::optional<Plage> Selection() const override { return selection; }
+    std::optional<Plage> PlageSelection() const override { return selection; }
     void InterromptFrappe() override { ++nInterruptions; }
     void MontreOffset(std::int32_t offset) override { tMontres.push_back(offset); }
     void Selectionne(Plage plage) override

@@ -11,7 +11,7 @@
 
 // Steps of many ranges in the edit history: each is undone and redone whole, told by
 // the document once, and leaves the red marks as exact as steps of one range do.
-class TestEtapes : public QObject
+class TestHistorique : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ std::vector<Plage> PlagesAuHasard(QRandomGenerator& hasard, int nTaille, QByteAr
 // The plain rule against the history on seeded random sessions: a byte is marked when a
 // step on the way between the current state and the saved one, in the tree of every
 // state reached, changed its value.
-void TestEtapes::sessions_marquesExactes()
+void TestHistorique::sessions_marquesExactes()
 {
     constexpr int nTaille = 24;
     for (quint32 graine = 1; graine <= 300; ++graine) {
@@ -114,7 +114,7 @@ void TestEtapes::sessions_marquesExactes()
 }
 
 // A replace-all's worth of ranges is one step, and each way one signal that spans them.
-void TestEtapes::millionsDePlages_unSignal()
+void TestHistorique::millionsDePlages_unSignal()
 {
     constexpr std::int32_t nPlages = 1'000'000;
     Document doc;
@@ -138,5 +138,5 @@ void TestEtapes::millionsDePlages_unSignal()
         QCOMPARE(signal, (QList<QVariant>{1, 4 * nPlages - 2}));
 }
 
-QTEST_MAIN(TestEtapes)
-#include "test_etapes.moc"
+QTEST_MAIN(TestHistorique)
+#include "test_historique.moc"
