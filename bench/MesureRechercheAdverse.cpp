@@ -33,6 +33,18 @@ QString NomAB(std::size_t m)
     return m == 4 ? QStringLiteral("aaab") : QStringLiteral("a…b of %1 positions").arg(m);
 }
 
+// ab 64 times, ba, ab 63 times: never in abab…, where any two of its positions stand as
+// often as any other two.
+Motif Periodique()
+{
+    Motif motif;
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::uint8_t b = (i % 2 == 1) != (i / 2 == 64) ? 'b' : 'a';
+        motif.push_back({b, b, false});
+    }
+    return motif;
+}
+
 } // namespace
 
 void MesureRechercheAdverse(std::span<std::uint8_t> octets, std::vector<Ligne>& tLignes)
@@ -49,6 +61,14 @@ void MesureRechercheAdverse(std::span<std::uint8_t> octets, std::vector<Ligne>& 
             banc.Recherche(QStringLiteral("find, a…b of %1 positions over a, anchors kept on a").arg(m), AB(m),
                            bArriere, Ancres{0, 1}, dCible);
     }
+    // Every pair of positions as frequent as any other in every block: the anchors chosen
+    // anew flood as the first ones did, and the automaton takes each block after them.
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        octets[i] = i % 2 ? 'b' : 'a';
+    BancRecherche periode(octets, 'z', tLignes);
+    for (const bool bArriere : {false, true})
+        periode.Recherche(QStringLiteral("find, abab…, ab × 64 then ba then ab × 63, the scanner choosing"),
+                          Periodique(), bArriere, {}, dCible);
     // The count of the search window over a document of 256 MiB made the same way.
     const std::span<std::uint8_t> debut = octets.first(std::size_t(256) << 20);
     RemplitPiege(debut);

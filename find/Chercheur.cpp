@@ -14,6 +14,29 @@ constexpr std::int64_t nMargeMax = 1 << 14;
 // Anchors chosen from a block before its rest goes to the automaton.
 constexpr int nChoixParBloc = 2;
 
+// The verifying done on a run of candidates, against what it may do: a quarter of the
+// starts passed, beyond a margin. The bound is worked out anew only when the work
+// reaches the last one, so that a candidate that does not flood costs one comparison.
+class Budget
+{
+public:
+    explicit Budget(std::int64_t nMarge) : nMarge(nMarge), nSeuil(nMarge) {}
+
+    bool Deborde(std::int64_t nPasses)
+    {
+        if (nTravail <= nSeuil)
+            return false;
+        nSeuil = nPasses / 4 + nMarge;
+        return nTravail > nSeuil;
+    }
+
+    std::int64_t nTravail = 0;
+
+private:
+    std::int64_t nMarge;
+    std::int64_t nSeuil;
+};
+
 } // namespace
 
 Chercheur::Chercheur(const Motif& motif, std::span<const std::uint8_t> octets)
@@ -36,11 +59,6 @@ bool Chercheur::Continue(const ControleBalayage& controle) const
 OctetAncre Chercheur::Octet(std::size_t k) const
 {
     return {k, motif[k].b, motif[k].bAutre};
-}
-
-bool Chercheur::Deborde(std::int64_t nTravail, std::int64_t nPasses, std::int64_t nMarge)
-{
-    return nTravail > nPasses / 4 + nMarge;
 }
 
 // A small range floods sooner, so that its candidates never cost more than its bytes.
@@ -132,14 +150,14 @@ std::int64_t Chercheur::AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, st
     for (int nChoix = 0;; ++nChoix) {
         // On a flood, the candidate that saw it is where the next anchors, or the
         // automaton, take over.
-        std::int64_t nTravail = 0;
+        Budget budget(nMarge);
         std::int64_t nReprise = -1;
         const std::int64_t c = ParcourtCandidats(*courantes, nDebut, nFin, [&](std::int64_t s) {
-            if (Deborde(nTravail, s - nDebut, nMarge)) {
+            if (budget.Deborde(s - nDebut)) {
                 nReprise = s;
                 return true;
             }
-            return Verifie(s, nTravail) && rencontre(s);
+            return Verifie(s, budget.nTravail) && rencontre(s);
         });
         if (nReprise < 0)
             return c;
@@ -156,14 +174,14 @@ std::int64_t Chercheur::ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin, 
         return nFin - 1;
     const std::int64_t nMarge = Marge(nDebut, nFin);
     for (int nChoix = 0;; ++nChoix) {
-        std::int64_t nTravail = 0;
+        Budget budget(nMarge);
         std::int64_t nReprise = -1;
         const std::int64_t c = ParcourtCandidatsArriere(*courantes, nDebut, nFin, [&](std::int64_t s) {
-            if (Deborde(nTravail, nFin - s, nMarge)) {
+            if (budget.Deborde(nFin - s)) {
                 nReprise = s;
                 return true;
             }
-            return Verifie(s, nTravail);
+            return Verifie(s, budget.nTravail);
         });
         if (nReprise < 0)
             return c;

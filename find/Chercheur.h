@@ -82,8 +82,6 @@ private:
     std::int64_t ParcourtCandidatsArriere(const Ancres& a, std::int64_t nDebut, std::int64_t nFin, F f) const;
     OctetAncre Octet(std::size_t k) const;
     bool Verifie(std::int64_t nOffset, std::int64_t& nTravail) const;
-    // Whether the verifying done over nPasses starts has flooded.
-    static bool Deborde(std::int64_t nTravail, std::int64_t nPasses, std::int64_t nMarge);
     static std::int64_t Marge(std::int64_t nDebut, std::int64_t nFin);
     // The anchors for the bytes that the starts [nDebut, nFin) read.
     std::optional<Ancres> AncresDuBloc(std::int64_t nDebut, std::int64_t nFin) const;
