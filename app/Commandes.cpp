@@ -5,6 +5,8 @@
 #include "edit/Historique.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "platform/Avis.h"
+#include "platform/Grille.h"
 #include "platform/MenuGrille.h"
 
 #include <QAction>
@@ -42,13 +44,21 @@ void AjouteRecherche(Form1& form, MenuGrille& t)
 {
     CommandesRecherche* r = form.recherche.get();
     const auto bDocument = [&form] { return form.doc.Taille() > 0; };
+    // With the dialog closed, the outcome shows beside the cell, where the user looks.
+    auto* avis = new Avis(&form);
+    const auto repete = [&form, r, avis](Sens sens) {
+        if (const std::optional<QString> s = r->Repete(sens))
+            avis->MontreACote(*form.grd, *s);
+        else
+            avis->hide();
+    };
     t.AjouteSeparateur();
     t.Ajoute("mnuGrilleRechercher", QStringLiteral("Rechercher..."), {QKeySequence(Qt::CTRL | Qt::Key_F)},
              [r] { r->Ouvre(); });
     t.Ajoute("mnuGrilleSuivant", QStringLiteral("Rechercher le suivant"), {QKeySequence(Qt::Key_F3)},
-             [r] { r->Repete(Sens::Suivant); }, bDocument);
+             [repete] { repete(Sens::Suivant); }, bDocument);
     t.Ajoute("mnuGrillePrecedent", QStringLiteral("Rechercher le précédent"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-             [r] { r->Repete(Sens::Precedent); }, bDocument);
+             [repete] { repete(Sens::Precedent); }, bDocument);
 }
 
 } // namespace

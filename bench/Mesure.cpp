@@ -418,10 +418,10 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition, recherche, recherche-adverse or chaines.
+    // sauvegarde, edition, recherche, recherche-adverse, remplacement or chaines.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && !sPartie.startsWith(QLatin1String("recherche"))
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("remplacement") && !sPartie.startsWith(QLatin1String("recherche"))
         && sPartie != QLatin1String("chaines") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
@@ -440,8 +440,10 @@ int main(int argc, char* argv[])
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))
         MesureRecherche(banc.tLignes);
-    if (mesure("remplacement"))
+    if (mesure("remplacement")) {
         MesureRemplacement(banc.tLignes);
+        MesureRemplacementFenetre(dossier.path(), banc.tLignes);
+    }
     if (mesure("sommes"))
         MesureSommes(dossier.path(), banc.tLignes);
     if (mesure("chaines"))

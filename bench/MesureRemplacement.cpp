@@ -36,14 +36,19 @@ std::vector<std::uint8_t> Tampon(std::span<const std::uint8_t> tMotif)
 
 } // namespace
 
+std::vector<std::uint8_t> TamponDeRemplacement()
+{
+    const std::uint8_t tPlantes[] = {0xFF, 0x4D, 0x12, 0x5A};
+    return Tampon(tPlantes);
+}
+
 void MesureRemplacement(std::vector<Ligne>& tLignes)
 {
     // The replacement writes where the pattern takes any byte: every run finds the same
     // matches.
-    const std::uint8_t tPlantes[] = {0xFF, 0x4D, 0x12, 0x5A};
-    std::vector<std::uint8_t> tampon = Tampon(tPlantes);
-    const Motif motif = LitMotifHexa(QStringLiteral("FF 4D ?? 5A")).motif;
-    const Remplacement remplacement = LitRemplacementHexa(QStringLiteral("?? ?? 00 ??"), motif.size()).remplacement;
+    std::vector<std::uint8_t> tampon = TamponDeRemplacement();
+    const Motif motif = LitMotifHexa(sMotifRemplace).motif;
+    const Remplacement remplacement = LitRemplacementHexa(sRemplacementMesure, motif.size()).remplacement;
     const std::size_t nAttendu = (nTaille - 100 - motif.size()) / nPas + 1;
     std::vector<double> tRemplace, tCompte;
     for (int i = 0; i < nRepetitions; ++i) {

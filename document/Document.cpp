@@ -13,7 +13,7 @@ void Document::Applique(std::int32_t debut, std::span<const std::uint8_t> nouvea
         const std::int32_t o = debut + static_cast<std::int32_t>(i);
         const bool bMarque = marqueDe(i) == Marque::Modifie;
         const bool bChange = octets[o] != nouveaux[i];
-        const bool bRemarque = bMarque ? modifs.insert(o).second : modifs.erase(o) != 0;
+        const bool bRemarque = bMarque ? modifs.insert(o) : modifs.erase(o) != 0;
         if (!bChange && !bRemarque)
             continue;
         octets[o] = nouveaux[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/EnsembleOffsets.h"
 #include "document/Plage.h"
 #include "document/TableauOctets.h"
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 // The document: its bytes, its title, and which of them are changed since the last open
@@ -21,7 +21,7 @@ class Document : public QObject
     Q_OBJECT
 
     TableauOctets octets;
-    std::unordered_set<std::int32_t> modifs;
+    EnsembleOffsets modifs;
     bool bOuvert = false;
     bool bFichierIncertain = false;
 
@@ -34,7 +34,7 @@ public:
 
     const TableauOctets& tOctets = octets;
     // The offsets marked Modifie.
-    const std::unordered_set<std::int32_t>& dicModifs = modifs;
+    const EnsembleOffsets& dicModifs = modifs;
     // Changed: a byte marked, or the file not known to hold any state of the document.
     bool bModifie() const { return !modifs.empty() || bFichierIncertain; }
     std::int32_t Taille() const { return octets.Taille(); }

@@ -1,4 +1,5 @@
 #include "files/EcritureCommune.h"
+#include "document/EnsembleOffsets.h"
 
 #include <algorithm>
 
@@ -87,12 +88,11 @@ void RetireAnnulation(const DemandeEcriture& demande)
         demande.suivi.plusDAnnulation();
 }
 
-std::vector<Suite> SuitesModifiees(const std::unordered_set<std::int32_t>& modifs)
+std::vector<Suite> SuitesModifiees(const EnsembleOffsets& modifs)
 {
-    std::vector<std::int32_t> tOffsets(modifs.begin(), modifs.end());
-    std::sort(tOffsets.begin(), tOffsets.end());
+    // The set is in increasing order.
     std::vector<Suite> tSuites;
-    for (const std::int32_t o : tOffsets) {
+    for (const std::int32_t o : modifs) {
         if (!tSuites.empty() && tSuites.back().nDebut + tSuites.back().nLongueur == o)
             ++tSuites.back().nLongueur;
         else

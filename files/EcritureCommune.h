@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/EnsembleOffsets.h"
 #include "files/EcritureFichier.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 // What the writers of every system share (EcritureFichierPosix.cpp and
@@ -48,4 +48,4 @@ struct Suite
 };
 
 // The changed offsets as runs of consecutive bytes, in the file's order.
-std::vector<Suite> SuitesModifiees(const std::unordered_set<std::int32_t>& modifs);
+std::vector<Suite> SuitesModifiees(const EnsembleOffsets& modifs);

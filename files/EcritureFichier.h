@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/EnsembleOffsets.h"
 #include "files/DecisionEcriture.h"
 #include "files/IdentiteFichier.h"
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_set>
 
 // What the writer tells of its progress.
 struct SuiviEcriture
@@ -38,7 +38,7 @@ struct DemandeEcriture
     // other file is written whole, and so is a file whose identity is unsure (see
     // IdentiteFichier::bIncertaine). Null pointers: nothing is known, write whole.
     const IdentiteFichier* pIdentiteLue = nullptr;
-    const std::unordered_set<std::int32_t>* pModifs = nullptr;
+    const EnsembleOffsets* pModifs = nullptr;
     // With bDernierRegard, what sChemin led to when the save was decided (nothing: no
     // file): just before the new file takes the name, or before the first byte of the
     // file is written in place, the file is looked at again, and any change stops the

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "document/EnsembleOffsets.h"
 #include "files/ChangementFichier.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 
 // What a save finds at its path before it writes, against the file that the document
 // last read or saved: whether to ask the user first, and whether writing only the
@@ -29,7 +29,7 @@ struct ContenuDocument
 {
     const std::uint8_t* pOctets = nullptr;
     qint64 nTaille = 0;
-    const std::unordered_set<std::int32_t>* pModifs = nullptr;
+    const EnsembleOffsets* pModifs = nullptr;
 };
 
 struct ExamenFichier

@@ -1,4 +1,5 @@
 #include "files/VerificationContenu.h"
+#include "document/EnsembleOffsets.h"
 
 #include "files/SystemeLecture.h"
 
@@ -52,7 +53,7 @@ bool MemesOctets(const FichierSysteme& fichier, const std::uint8_t* pOctets, qin
 } // namespace
 
 Changement VerifieContenu(const QString& sChemin, IdentiteFichier& connue, const std::uint8_t* pOctets, qint64 nTaille,
-                          const std::unordered_set<std::int32_t>& modifs)
+                          const EnsembleOffsets& modifs)
 {
     AttendPasSuivant(connue);
     FichierSysteme fichier;
@@ -61,8 +62,7 @@ Changement VerifieContenu(const QString& sChemin, IdentiteFichier& connue, const
         return CompareIdentite(connue, IdentiteActuelle(sChemin));
     if (const Changement changement = CompareIdentite(connue, avant.identite); changement != Changement::Aucun)
         return changement;
-    std::vector<std::int32_t> tModifs(modifs.begin(), modifs.end());
-    std::sort(tModifs.begin(), tModifs.end());
+    const std::vector<std::int32_t> tModifs(modifs.begin(), modifs.end());
     if (avant.nTaille != nTaille || !MemesOctets(fichier, pOctets, nTaille, tModifs))
         return Changement::Modifie;
     if (fichier.Decrit(sChemin, apres) != 0 || CompareIdentite(connue, apres.identite) != Changement::Aucun)

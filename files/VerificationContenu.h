@@ -1,11 +1,11 @@
 #pragma once
 
+#include "document/EnsembleOffsets.h"
 #include "files/IdentiteFichier.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <unordered_set>
 
 // An unsure identity (IdentiteFichier::bIncertaine) settled by the content: the file at
 // sChemin is read and compared with the document's bytes (pOctets, nTaille) wherever
@@ -17,4 +17,4 @@
 // writing only the changed bytes makes it the document exactly. Modifie when another
 // content was found; Remplace or Disparu when the path leads elsewhere now.
 Changement VerifieContenu(const QString& sChemin, IdentiteFichier& connue, const std::uint8_t* pOctets, qint64 nTaille,
-                          const std::unordered_set<std::int32_t>& modifs);
+                          const EnsembleOffsets& modifs);

@@ -226,21 +226,34 @@ Chercheur::Resultat Chercheur::Precedent(std::int64_t nDebut, std::int64_t nFin,
     return {};
 }
 
-std::optional<std::int64_t> Chercheur::Compte(const ControleBalayage& controle) const
+template <typename Rencontre>
+bool Chercheur::ParcourtTout(const ControleBalayage& controle, Rencontre rencontre) const
 {
-    std::int64_t n = 0;
     const std::int64_t nFin = FinUtile(std::int64_t(octets.size()));
     std::optional<Ancres> courantes = ancres;
     for (std::int64_t a = 0; a < nFin; a += nBloc) {
         if (!Continue(controle))
-            return std::nullopt;
+            return false;
         const std::int64_t b = std::min(a + nBloc, nFin);
-        AvantDansBloc(a, b, courantes, [&n](std::int64_t) {
-            ++n;
+        AvantDansBloc(a, b, courantes, [&rencontre](std::int64_t s) {
+            rencontre(s);
             return false;
         });
         if (controle.pFaits)
             controle.pFaits->fetch_add(b - a, std::memory_order_relaxed);
     }
+    return true;
+}
+
+std::optional<std::int64_t> Chercheur::Compte(const ControleBalayage& controle) const
+{
+    std::int64_t n = 0;
+    if (!ParcourtTout(controle, [&n](std::int64_t) { ++n; }))
+        return std::nullopt;
     return n;
+}
+
+bool Chercheur::Visite(const ControleBalayage& controle, const std::function<void(std::int64_t)>& visite) const
+{
+    return ParcourtTout(controle, visite);
 }

@@ -48,6 +48,9 @@ public:
     Resultat Precedent(std::int64_t nDebut, std::int64_t nFin, const ControleBalayage& controle) const;
     // Every match in the document, overlapping ones included; nothing when stopped.
     std::optional<std::int64_t> Compte(const ControleBalayage& controle) const;
+    // Gives visite every match in the document from left to right, overlapping ones
+    // included, in one pass; false when stopped (those given before stay given).
+    bool Visite(const ControleBalayage& controle, const std::function<void(std::int64_t)>& visite) const;
 
     // The anchors (none for a pattern of wildcards only); the benchmark and the tests
     // may put them elsewhere, e.g. on the bytes that flood, and keep them there through
@@ -67,6 +70,9 @@ private:
     template <typename Rencontre>
     std::int64_t AvantDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes,
                                Rencontre rencontre) const;
+    // Every match of the document to rencontre, block by block; false when stopped.
+    template <typename Rencontre>
+    bool ParcourtTout(const ControleBalayage& controle, Rencontre rencontre) const;
     std::int64_t ArriereDansBloc(std::int64_t nDebut, std::int64_t nFin, std::optional<Ancres>& courantes) const;
     // Calls f with each candidate start in [nDebut, nFin), in order or from the last,
     // until it answers true; that start, or -1.

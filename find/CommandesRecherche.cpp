@@ -4,6 +4,8 @@
 #include "find/FormRecherche.h"
 #include "platform/Centrage.h"
 
+#include "platform/LigneEtat.h"
+
 #include <QLineEdit>
 
 FormRecherche& CommandesRecherche::Dialogue()
@@ -19,6 +21,12 @@ void CommandesRecherche::Ouvre()
 {
     // As every command, a search ends the byte being typed.
     hote.InterromptFrappe();
+    Dialogue().PrendSelection();
+    Montre();
+}
+
+void CommandesRecherche::Montre()
+{
     FormRecherche& d = Dialogue();
     d.show();
     d.raise();
@@ -27,10 +35,20 @@ void CommandesRecherche::Ouvre()
     d.txtMotif->selectAll();
 }
 
-void CommandesRecherche::Repete(Sens sens)
+std::optional<QString> CommandesRecherche::Repete(Sens sens)
 {
     hote.InterromptFrappe();
     // Without a pattern, or with one that is refused, the dialog shows what to do.
-    if (!dialogue || !dialogue->AUnMotif() || !dialogue->Cherche(sens))
+    if (!dialogue || !dialogue->AUnMotif()) {
         Ouvre();
+        return std::nullopt;
+    }
+    const FormRecherche::Issue issue = dialogue->Cherche(sens);
+    if (issue == FormRecherche::Issue::MotifRefuse) {
+        Montre();
+        return std::nullopt;
+    }
+    if (issue == FormRecherche::Issue::Trouve || dialogue->isVisible())
+        return std::nullopt;
+    return dialogue->lblEtat->text();
 }

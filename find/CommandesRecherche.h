@@ -2,6 +2,10 @@
 
 #include "find/Recherche.h"
 
+#include <QString>
+
+#include <optional>
+
 class FormRecherche;
 class Hote;
 
@@ -15,10 +19,15 @@ public:
     explicit CommandesRecherche(Hote& hote) : hote(hote) {}
 
     void Ouvre();
-    void Repete(Sens sens);
+    // With the dialog closed, what the user should be told beside the current cell:
+    // none found, a wrap round the document's end, a cancel; nothing when the selection
+    // alone shows the match, or when the dialog shows the outcome.
+    std::optional<QString> Repete(Sens sens);
 
 private:
     FormRecherche& Dialogue();
+    // Shows the dialog as it is, its pattern selected.
+    void Montre();
 
     Hote& hote;
     FormRecherche* dialogue = nullptr;

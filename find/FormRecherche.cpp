@@ -20,9 +20,10 @@
 namespace {
 
 constexpr int nLargeurClient = 8400;
-constexpr int nHauteurClient = 2700;
+constexpr int nHauteurClient = 3600;
 // Enough for any pattern a user types, and it keeps the automaton within four words.
 constexpr int nLongueurMax = 256;
+const QString sAnnulee = QStringLiteral("Recherche annulée.");
 
 template <typename Controle>
 Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
@@ -56,25 +57,33 @@ void FormRecherche::ConstruitFenetre()
         setWindowIcon(parentWidget()->windowIcon());
     ConstruitChamps();
     ConstruitBoutons();
-    setTabOrder(txtMotif, optHexa);
+    setTabOrder(txtMotif, txtRemplacement);
+    setTabOrder(txtRemplacement, optHexa);
     setTabOrder(optHexa, optTexte);
     setTabOrder(optTexte, chkCasse);
     setTabOrder(chkCasse, cmdSuivant);
     setTabOrder(cmdSuivant, cmdPrecedent);
     setTabOrder(cmdPrecedent, cmdCompter);
-    setTabOrder(cmdCompter, cmdFermer);
+    setTabOrder(cmdCompter, cmdRemplacer);
+    setTabOrder(cmdRemplacer, cmdToutRemplacer);
+    setTabOrder(cmdToutRemplacer, cmdFermer);
     txtMotif->setFocus();
 }
 
 void FormRecherche::ConstruitChamps()
 {
-    lblMotif = Nomme(new QLabel(QStringLiteral("Rechercher :"), this), "lblMotif", RectDeTwips(120, 195, 1500, 255));
-    txtMotif = Nomme(new QLineEdit(this), "txtMotif", RectDeTwips(1680, 150, 4200, 345));
-    txtMotif->setMaxLength(nLongueurMax);
-    AppliqueTexteDeChamp(txtMotif);
-    lblMotif->setBuddy(txtMotif);
-    txtMotif->setAccessibleName(QStringLiteral("Rechercher"));
-    fraType = Nomme(new QGroupBox(QStringLiteral("Motif"), this), "fraType", RectDeTwips(120, 660, 5760, 1200));
+    const auto champ = [this](QLabel*& lbl, const char* sNomEtiquette, const QString& sCaption, QLineEdit*& txt,
+                              const char* sNomChamp, int y) {
+        lbl = Nomme(new QLabel(sCaption + QStringLiteral(" :"), this), sNomEtiquette, RectDeTwips(120, y + 45, 1800, 255));
+        txt = Nomme(new QLineEdit(this), sNomChamp, RectDeTwips(1980, y, 3900, 345));
+        txt->setMaxLength(nLongueurMax);
+        AppliqueTexteDeChamp(txt);
+        lbl->setBuddy(txt);
+        txt->setAccessibleName(sCaption);
+    };
+    champ(lblMotif, "lblMotif", QStringLiteral("Rechercher"), txtMotif, "txtMotif", 150);
+    champ(lblRemplacement, "lblRemplacement", QStringLiteral("Remplacer par"), txtRemplacement, "txtRemplacement", 600);
+    fraType = Nomme(new QGroupBox(QStringLiteral("Motif"), this), "fraType", RectDeTwips(120, 1110, 5760, 1200));
     if (QStyle* style = NouveauStyleDeCadre(this))
         fraType->setStyle(style);
     optHexa = Nomme(new QRadioButton(QStringLiteral("Hexadécimal"), fraType), "optHexa", RectDeTwips(180, 330, 2400, 285));
@@ -85,7 +94,7 @@ void FormRecherche::ConstruitChamps()
     chkCasse->setEnabled(false);
     new FlechesOptions({optHexa, optTexte}, this);
     // Two lines: the longest text, a wrap and a match, runs past one.
-    lblEtat = Nomme(new LigneEtat(this), "lblEtat", RectDeTwips(120, 2010, 8160, 510));
+    lblEtat = Nomme(new LigneEtat(this), "lblEtat", RectDeTwips(120, 2910, 8160, 510));
 }
 
 void FormRecherche::ConstruitBoutons()
@@ -98,7 +107,9 @@ void FormRecherche::ConstruitBoutons()
     cmdSuivant = bouton("cmdSuivant", QStringLiteral("Suivant"), 150);
     cmdPrecedent = bouton("cmdPrecedent", QStringLiteral("Précédent"), 600);
     cmdCompter = bouton("cmdCompter", QStringLiteral("Compter"), 1050);
-    cmdFermer = bouton("cmdFermer", QStringLiteral("Fermer"), 1500);
+    cmdRemplacer = bouton("cmdRemplacer", QStringLiteral("Remplacer"), 1500);
+    cmdToutRemplacer = bouton("cmdToutRemplacer", QStringLiteral("Tout remplacer"), 1950);
+    cmdFermer = bouton("cmdFermer", QStringLiteral("Fermer"), 2400);
     // Entrée in the field searches forward.
     cmdSuivant->setDefault(true);
 }
@@ -109,6 +120,8 @@ void FormRecherche::RelieEvenements()
     connect(cmdSuivant, &QPushButton::clicked, this, [this] { Cherche(Sens::Suivant); });
     connect(cmdPrecedent, &QPushButton::clicked, this, [this] { Cherche(Sens::Precedent); });
     connect(cmdCompter, &QPushButton::clicked, this, &FormRecherche::Compte);
+    connect(cmdRemplacer, &QPushButton::clicked, this, &FormRecherche::Remplace);
+    connect(cmdToutRemplacer, &QPushButton::clicked, this, &FormRecherche::RemplaceTout);
     connect(cmdFermer, &QPushButton::clicked, this, &QDialog::close);
     // The main window's keys work here too.
     connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
@@ -122,10 +135,14 @@ bool FormRecherche::AUnMotif() const
     return !txtMotif->text().trimmed().isEmpty();
 }
 
+LectureMotif FormRecherche::LectureDuMotif() const
+{
+    return optHexa->isChecked() ? LitMotifHexa(txtMotif->text()) : LitMotifTexte(txtMotif->text(), chkCasse->isChecked());
+}
+
 std::optional<Motif> FormRecherche::LitMotif()
 {
-    const LectureMotif lecture = optHexa->isChecked() ? LitMotifHexa(txtMotif->text())
-                                                      : LitMotifTexte(txtMotif->text(), chkCasse->isChecked());
+    const LectureMotif lecture = LectureDuMotif();
     if (!lecture.Lu()) {
         AfficheEtat(lecture.sRaison);
         return std::nullopt;
@@ -143,25 +160,32 @@ bool FormRecherche::Execute(const std::function<void(const ControleBalayage&)>& 
                          });
 }
 
-bool FormRecherche::Cherche(Sens sens)
+FormRecherche::Issue FormRecherche::Cherche(Sens sens)
 {
     const std::optional<Motif> motif = LitMotif();
     if (!motif)
-        return false;
+        return Issue::MotifRefuse;
+    return ChercheDepuis(*motif, hote.OffsetCourant(), sens);
+}
+
+FormRecherche::Issue FormRecherche::ChercheDepuis(const Motif& motif, std::optional<std::int32_t> nCourant, Sens sens,
+                                                  const QString& sAvant)
+{
     const std::span<const std::uint8_t> octets = hote.Octets();
-    const std::optional<std::int32_t> nCourant = hote.OffsetCourant();
     Occurrence occurrence;
     const bool bFini = Execute([&](const ControleBalayage& controle) {
-        const Chercheur chercheur(*motif, octets);
+        const Chercheur chercheur(motif, octets);
         occurrence = CherchePuisReprend(chercheur, std::int64_t(octets.size()), nCourant, sens, controle);
     });
-    // A cancelled search leaves everything as it was.
-    if (!bFini || occurrence.fin == Chercheur::Fin::Arrete)
-        return true;
+    // A cancelled search moves nothing, and says so rather than leave the last outcome.
+    if (!bFini || occurrence.fin == Chercheur::Fin::Arrete) {
+        AfficheEtat(sAvant + sAnnulee);
+        return Issue::ADire;
+    }
     if (occurrence.fin == Chercheur::Fin::Trouve)
-        hote.Selectionne({std::int32_t(occurrence.nOffset), std::int32_t(motif->size())});
-    AfficheEtat(MessageOccurrence(occurrence, sens));
-    return true;
+        hote.Selectionne({std::int32_t(occurrence.nOffset), std::int32_t(motif.size())});
+    AfficheEtat(sAvant + MessageOccurrence(occurrence, sens));
+    return occurrence.fin == Chercheur::Fin::Trouve && !occurrence.bReprise ? Issue::Trouve : Issue::ADire;
 }
 
 void FormRecherche::Compte()
@@ -174,8 +198,7 @@ void FormRecherche::Compte()
     const bool bFini = Execute([&](const ControleBalayage& controle) {
         nCompte = Chercheur(*motif, octets).Compte(controle);
     });
-    if (bFini && nCompte)
-        AfficheEtat(MessageCompte(*nCompte));
+    AfficheEtat(bFini && nCompte ? MessageCompte(*nCompte) : sAnnulee);
 }
 
 void FormRecherche::AfficheEtat(const QString& s)

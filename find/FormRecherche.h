@@ -2,10 +2,12 @@
 
 #include "find/Motif.h"
 #include "find/Recherche.h"
+#include "find/Remplacement.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
@@ -26,15 +28,30 @@ class FormRecherche : public QDialog
 public:
     FormRecherche(Hote& hote, QWidget* parent);
 
-    // The buttons' commands, also run by the window keys without the dialog. Cherche is
-    // false when the pattern was refused (the reason is in the status line).
-    bool Cherche(Sens sens);
+    // What a search came to: its pattern refused (the reason in the status line), a match
+    // that the selection alone shows, or an outcome that the status line tells: none, a
+    // wrap round the document's end, a cancel.
+    enum class Issue { MotifRefuse, Trouve, ADire };
+
+    // The buttons' commands, also run by the window keys without the dialog.
+    Issue Cherche(Sens sens);
     void Compte();
+    // « Remplacer »: the selection, when it is a match, replaced as one undo step, then
+    // the next match found from its end; else the first match from the current cell.
+    void Remplace();
+    // « Tout remplacer »: every match of the document, left to right and apart, as one
+    // undo step; found on the worker, nothing changed when cancelled.
+    void RemplaceTout();
+    // The dialog opens: a selection of 2 to 64 bytes that is not already a match
+    // becomes the pattern, in hexadecimal.
+    void PrendSelection();
     // Whether a pattern has been typed; without one, the keys open the dialog instead.
     bool AUnMotif() const;
 
     QLabel* lblMotif;
     QLineEdit* txtMotif;
+    QLabel* lblRemplacement;
+    QLineEdit* txtRemplacement;
     QGroupBox* fraType;
     QRadioButton* optHexa;
     QRadioButton* optTexte;
@@ -42,6 +59,8 @@ public:
     QPushButton* cmdSuivant;
     QPushButton* cmdPrecedent;
     QPushButton* cmdCompter;
+    QPushButton* cmdRemplacer;
+    QPushButton* cmdToutRemplacer;
     QPushButton* cmdFermer;
     LigneEtat* lblEtat;
 
@@ -55,8 +74,16 @@ private:
     void ConstruitChamps();
     void ConstruitBoutons();
     void RelieEvenements();
-    // The pattern as typed, or its refusal shown in the status line.
+    // The pattern as typed, or why it is refused; LitMotif shows the refusal.
+    LectureMotif LectureDuMotif() const;
     std::optional<Motif> LitMotif();
+    // The replacement in the pattern's mode, at its length, or its refusal shown.
+    std::optional<Remplacement> LitRemplacement(std::size_t nLongueurMotif);
+    std::optional<std::pair<Motif, Remplacement>> LitMotifEtRemplacement();
+    // Searches from nCourant (none: the whole document) and shows the outcome after
+    // sAvant, what was done first.
+    Issue ChercheDepuis(const Motif& motif, std::optional<std::int32_t> nCourant, Sens sens,
+                        const QString& sAvant = {});
     // Runs the scan off this thread; false when the user cancelled it.
     bool Execute(const std::function<void(const ControleBalayage&)>& balayage);
     void AfficheEtat(const QString& s);

@@ -1,6 +1,5 @@
 #include "find/RemplaceTout.h"
 
-#include <algorithm>
 #include <utility>
 
 ListeRemplacements::ListeRemplacements(Motif motif, Remplacement remplacement)
@@ -59,44 +58,22 @@ void ListeRemplacements::Retablit(std::span<std::uint8_t> document) const
         Anciens(i, document.subspan(std::size_t(Offset(i)), motif.size()));
 }
 
-namespace {
-
-bool Continue(const ControleBalayage& controle)
-{
-    if (controle.ralenti)
-        controle.ralenti();
-    return !controle.pArret || !controle.pArret->load(std::memory_order_relaxed);
-}
-
-} // namespace
-
 std::optional<ListeRemplacements> TrouveRemplacements(const Motif& motif, const Remplacement& remplacement,
                                                       std::span<const std::uint8_t> octets,
                                                       const ControleBalayage& controle)
 {
     ListeRemplacements liste(motif, remplacement);
-    const Chercheur chercheur(motif, octets);
     const auto m = std::int64_t(motif.size());
-    const std::int64_t nFin = std::int64_t(octets.size()) - m + 1;
-    // The scanner's own blocks, so that a stop is seen as often as in a search; within a
-    // block, each search starts where the last match ended.
-    const ControleBalayage sansControle;
-    std::int64_t s = 0;
-    for (std::int64_t a = 0; a < nFin; a += Chercheur::nBloc) {
-        if (!Continue(controle))
-            return std::nullopt;
-        const std::int64_t b = std::min(a + Chercheur::nBloc, nFin);
-        while (s < b) {
-            const Chercheur::Resultat r = chercheur.Suivant(s, b, sansControle);
-            if (r.fin != Chercheur::Fin::Trouve) {
-                s = b;
-                break;
-            }
-            liste.Ajoute(std::int32_t(r.nOffset), octets.data() + r.nOffset);
-            s = r.nOffset + m;
-        }
-        if (controle.pFaits)
-            controle.pFaits->fetch_add(b - a, std::memory_order_relaxed);
-    }
+    // One pass of the scanner over every match; a match that starts inside the last one
+    // kept is passed over.
+    std::int64_t nSuivant = 0;
+    const bool bFini = Chercheur(motif, octets).Visite(controle, [&](std::int64_t nOffset) {
+        if (nOffset < nSuivant)
+            return;
+        liste.Ajoute(std::int32_t(nOffset), octets.data() + nOffset);
+        nSuivant = nOffset + m;
+    });
+    if (!bFini)
+        return std::nullopt;
     return liste;
 }

@@ -1,4 +1,5 @@
 #include "files/IdentiteFichier.h"
+#include "document/EnsembleOffsets.h"
 #include "tests/support/Ecrivain.h"
 #include "tests/support/Enfant.h"
 #include "tests/support/Fichiers.h"
@@ -60,7 +61,7 @@ qint64 Inode(const QString& sChemin)
 // Saves octets to sChemin; with lue, as a document read from that file with the
 // changed offsets tModifs.
 ResultatEcriture Ecrit(const QString& sChemin, const QByteArray& octets, const std::optional<IdentiteFichier>& lue,
-                       const std::unordered_set<std::int32_t>& tModifs)
+                       const EnsembleOffsets& tModifs)
 {
     DemandeEcriture demande;
     if (lue) {

@@ -1,4 +1,5 @@
 #include "document/Document.h"
+#include "document/EnsembleOffsets.h"
 #include "files/DocumentFichier.h"
 #include "app/Form1.h"
 #include "platform/Couleurs.h"
@@ -58,7 +59,7 @@ void Prepare(Document& doc, int n, const Offsets& tMarques)
     }
 }
 
-Offsets Tries(const std::unordered_set<std::int32_t>& dic)
+Offsets Tries(const EnsembleOffsets& dic)
 {
     Offsets t(dic.begin(), dic.end());
     std::sort(t.begin(), t.end());

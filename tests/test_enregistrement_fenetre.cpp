@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "document/EnsembleOffsets.h"
 #include "files/FinDeSession.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
@@ -84,7 +85,7 @@ private:
     Form1* form = nullptr;
     std::optional<QTemporaryDir> dossier;
     QByteArray octetsAttendus; // the document's bytes after the edits
-    std::unordered_set<std::int32_t> modifs;
+    EnsembleOffsets modifs;
 };
 
 void TestEnregistrement::init()

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "document/EnsembleOffsets.h"
 #include "edit/Form2.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unordered_set>
 
 // The byte edit command, run by its real triggers on files opened by the open command.
 class TestModification : public QObject
@@ -125,7 +125,7 @@ void TestModification::modifie_41en42()
     QByteArray apres = avant;
     apres[nOffsetA] = 'B';
     QCOMPARE(Octets(), apres);
-    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
+    QCOMPARE(form->doc.dicModifs, (EnsembleOffsets{nOffsetA}));
     QVERIFY(form->doc.bModifie());
     QCOMPARE(grd->Row(), 3);
     QCOMPARE(grd->Col(), 6);
@@ -175,7 +175,7 @@ void TestModification::modifie_ouQueCeSoit()
     QByteArray apres = avant;
     apres[offset] = static_cast<char>(sNouveau.toInt(nullptr, 16));
     QCOMPARE(Octets(), apres);
-    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{offset}));
+    QCOMPARE(form->doc.dicModifs, (EnsembleOffsets{offset}));
     QCOMPARE(form->cbo->ListIndex(), nPage);
     QCOMPARE(grd->Rows(), nLignes);
     QCOMPARE(grd->TexteCellule(ligne, colonne), sNouveau);
@@ -204,7 +204,7 @@ void TestModification::modifie_memeOctetDeuxFois()
     QCOMPARE(Modifie(3, 6, QStringLiteral("42")), 1);
     QCOMPARE(Modifie(3, 6, sSecond), 1);
     QCOMPARE(static_cast<int>(form->doc.tOctets[nOffsetA]), sSecond.toInt(nullptr, 16));
-    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{nOffsetA}));
+    QCOMPARE(form->doc.dicModifs, (EnsembleOffsets{nOffsetA}));
     QVERIFY(form->doc.bModifie());
     // Modified until the next save, even with its old value back.
     QCOMPARE(form->grd->TexteCellule(3, 6), sSecond);

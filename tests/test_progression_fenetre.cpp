@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "document/EnsembleOffsets.h"
 #include "platform/Couleurs.h"
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unordered_set>
 
 namespace {
 
@@ -149,7 +149,7 @@ void TestProgression::VerifieDocumentModifie(const QString& sTitre)
 {
     QCOMPARE(form->lblFichier->Caption(), sTitre);
     QVERIFY(form->doc.bModifie());
-    QCOMPARE(form->doc.dicModifs, (std::unordered_set<std::int32_t>{5}));
+    QCOMPARE(form->doc.dicModifs, (EnsembleOffsets{5}));
     QCOMPARE(Octets(form->doc.tOctets), octetsAttendus);
     QCOMPARE(form->grd->CouleurCellule(1, 6), couleurs::OctetModifie);
 }

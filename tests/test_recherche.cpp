@@ -70,6 +70,10 @@ private Q_SLOTS:
     void boutons_data();
     void boutons();
     void refus();
+    void remplacer_data();
+    void remplacer();
+    void selection_devientLeMotif_data();
+    void selection_devientLeMotif();
     void annulation();
 };
 
@@ -85,7 +89,8 @@ void TestRecherche::fenetre()
     const QList<QPair<QWidget*, QString>> tTextes{
         {f.lblMotif, "Rechercher :"}, {f.optHexa, "Hexadécimal"}, {f.optTexte, "Texte"},
         {f.chkCasse, "Respecter la casse"}, {f.cmdSuivant, "Suivant"}, {f.cmdPrecedent, "Précédent"},
-        {f.cmdCompter, "Compter"}, {f.cmdFermer, "Fermer"}};
+        {f.cmdCompter, "Compter"}, {f.cmdFermer, "Fermer"}, {f.lblRemplacement, "Remplacer par :"},
+        {f.cmdRemplacer, "Remplacer"}, {f.cmdToutRemplacer, "Tout remplacer"}};
     for (const auto& [controle, sTexte] : tTextes) {
         const QString s = controle->property("text").toString();
         QCOMPARE(s, sTexte);
@@ -100,6 +105,11 @@ void TestRecherche::fenetre()
     QCOMPARE(etat->role(), QAccessible::Notification);
     QCOMPARE(etat->text(QAccessible::Name), QStringLiteral("Aucune occurrence."));
     QCOMPARE(f.lblMotif->buddy(), f.txtMotif);
+    QCOMPARE(f.lblRemplacement->buddy(), f.txtRemplacement);
+    QCOMPARE(f.txtRemplacement->accessibleName(), QStringLiteral("Remplacer par"));
+    // Each caption shows whole.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.lblMotif, f.lblRemplacement, f.cmdToutRemplacer})
+        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
     QVERIFY(f.cmdSuivant->isDefault());
     QVERIFY(f.optHexa->isChecked());
 }
@@ -165,8 +175,11 @@ void TestRecherche::refus()
 {
     Banc banc;
     banc.Saisit(QStringLiteral("4D 4G"));
-    QVERIFY(!banc.form.Cherche(Sens::Suivant));
+    QCOMPARE(banc.form.Cherche(Sens::Suivant), FormRecherche::Issue::MotifRefuse);
     QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Motif hexadécimal incorrect : « 4G »."));
+    banc.Saisit(QStringLiteral("4D5 A"));
+    banc.form.Compte();
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Motif hexadécimal incorrect : « 4D5 » a un nombre impair de chiffres."));
     banc.Saisit(QStringLiteral("Ā"), true);
     banc.form.Compte();
     QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Caractère absent de la page de code Windows-1252 : « Ā »."));
@@ -176,9 +189,111 @@ void TestRecherche::refus()
     QVERIFY(!banc.form.AUnMotif());
 }
 
+void TestRecherche::remplacer_data()
+{
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<bool>("texte");
+    QTest::addColumn<QString>("remplacement");
+    QTest::addColumn<int>("selection"); // of the pattern's length at this offset, the current cell
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<int>("montre");
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("remplacer l'occurrence choisie, puis la suivante")
+        << "41 62" << false << "5A ??" << 3 << "cmdRemplacer" << "3+2:5A62" << 0x100
+        << "Remplacé à l'offset 00000003. Trouvé à l'offset 00000100.";
+    QTest::newRow("remplacer la dernière, la suivante après reprise")
+        << "ab" << true << "xY" << 0x1FE << "cmdRemplacer" << "1FE+2:7859" << 3
+        << "Remplacé à l'offset 000001FE. Recherche reprise au début du fichier. Trouvé à l'offset 00000003.";
+    QTest::newRow("remplacer sans occurrence choisie : la première trouvée")
+        << "41 62" << false << "00 00" << 0x80 << "cmdRemplacer" << "" << 0x100 << "Trouvé à l'offset 00000100.";
+    QTest::newRow("remplacer, longueur refusée")
+        << "41 62" << false << "5A 5A 5A" << 3 << "cmdRemplacer" << "" << -1
+        << "Le remplacement (3 octets) n'a pas la longueur du motif (2 octets).";
+    QTest::newRow("remplacer, chiffres impairs")
+        << "41 62" << false << "5A 5" << 3 << "cmdRemplacer" << "" << -1
+        << "Remplacement hexadécimal incorrect : « 5 » a un nombre impair de chiffres.";
+    QTest::newRow("tout remplacer") << "41 ??" << false << "?? 00" << -1 << "cmdToutRemplacer"
+                                    << "3+2:4100 100+2:4100 1FE+2:4100" << -1 << "3 occurrences remplacées.";
+    QTest::newRow("tout remplacer, aucune")
+        << "41 41" << false << "00 00" << -1 << "cmdToutRemplacer" << "" << -1 << "Aucune occurrence.";
+    QTest::newRow("tout remplacer, longueur refusée")
+        << "Z" << true << "" << -1 << "cmdToutRemplacer" << "" << -1
+        << "Le remplacement (0 octet) n'a pas la longueur du motif (1 octet).";
+}
+
+// The dialog alone: what it asks the host to write, and select, and what it says.
+void TestRecherche::remplacer()
+{
+    QFETCH(QString, motif);
+    QFETCH(bool, texte);
+    QFETCH(QString, remplacement);
+    QFETCH(int, selection);
+    QFETCH(QString, bouton);
+    QFETCH(QString, ecrit);
+    QFETCH(int, montre);
+    QFETCH(QString, etat);
+    Banc banc;
+    banc.Saisit(motif, texte);
+    banc.form.txtRemplacement->setText(remplacement);
+    if (selection >= 0) {
+        banc.cible.nCourant = selection;
+        banc.cible.selection = Plage{selection, selection == 0x80 ? 1 : 2};
+    }
+    QTest::mouseClick(banc.form.findChild<QPushButton*>(bouton), Qt::LeftButton);
+    QCOMPARE(banc.form.lblEtat->text(), etat);
+    QStringList tEcrits;
+    for (const HoteDeTest::Ecriture& e : banc.cible.tEcritures) {
+        std::size_t i = 0;
+        for (const Plage& p : e.tPlages) {
+            QString s = QStringLiteral("%1+%2:").arg(p.debut, 0, 16).arg(p.n).toUpper();
+            for (std::int32_t j = 0; j < p.n; ++j, ++i)
+                s += QStringLiteral("%1").arg(e.nouveaux[i], 2, 16, QLatin1Char('0')).toUpper();
+            tEcrits << s;
+        }
+    }
+    // One undo step at most, of every range.
+    QVERIFY(banc.cible.tEcritures.size() <= 1);
+    QCOMPARE(tEcrits.join(u' '), ecrit);
+    QList<QPair<int, int>> tAttendues;
+    if (montre >= 0)
+        tAttendues.append({montre, 2});
+    QCOMPARE(banc.cible.tMontrees, tAttendues);
+}
+
+void TestRecherche::selection_devientLeMotif_data()
+{
+    QTest::addColumn<int>("debut");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("avant"); // typed as text, unless it holds a blank
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("deux octets") << 0x80 << 2 << "ab" << "5A 00";
+    QTest::newRow("un octet : rien") << 0x80 << 1 << "ab" << "ab";
+    QTest::newRow("64 octets") << 0 << 64 << "ab"
+                               << (QStringList{"00", "00", "00", "41", "62"} + QStringList(59, "00")).join(u' ');
+    QTest::newRow("65 octets : rien") << 0 << 65 << "ab" << "ab";
+    // The match that the pattern found keeps it, wildcards and all.
+    QTest::newRow("une occurrence du motif") << 3 << 2 << "41 ??" << "41 ??";
+}
+
+void TestRecherche::selection_devientLeMotif()
+{
+    QFETCH(int, debut);
+    QFETCH(int, n);
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    Banc banc;
+    const bool bTexte = !avant.contains(u' ');
+    banc.Saisit(avant, bTexte);
+    banc.cible.selection = Plage{debut, n};
+    banc.form.PrendSelection();
+    QCOMPARE(banc.form.txtMotif->text(), apres);
+    QCOMPARE(banc.form.optTexte->isChecked(), bTexte && apres == avant);
+}
+
 // A search slowed to a block every 50 ms: the progress dialog shows after the delay,
 // window-modal over the dialog; « Annuler » stops the scan before its next block and
-// leaves the target and the status line as they were; the next search runs normally.
+// leaves the target as it was and says so; the next search runs normally.
 void TestRecherche::annulation()
 {
     Banc banc;
@@ -218,7 +333,7 @@ void TestRecherche::annulation()
     QVERIFY2(nBlocs - nApresAnnuler <= 2, qPrintable(QStringLiteral("%1 / %2").arg(nBlocs).arg(nApresAnnuler)));
     QVERIFY(banc.cible.tMontrees.isEmpty());
     QCOMPARE(banc.cible.nCourant, 10);
-    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("avant"));
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Recherche annulée."));
     QVERIFY(!QApplication::activeModalWidget());
     banc.form.ralenti = {};
     banc.cible.t[5] = 1;

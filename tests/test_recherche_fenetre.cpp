@@ -1,24 +1,26 @@
 #include "app/Form1.h"
 #include "find/FormRecherche.h"
+#include "platform/Avis.h"
 #include "platform/Grille.h"
 #include "platform/LigneEtat.h"
 #include "platform/ListeDeroulante.h"
 #include "platform/MenuGrille.h"
+#include "tests/support/AnnulationProgression.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/OuvertureRecherche.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 #include <thread>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void menu_entreesApresUnSeparateur();
     void suivantPrecedent_aTraversLesPages();
     void touches_repetentSansLeDialogue();
+    void touches_avisACoteDeLaCellule();
     void compter_toutLeDocument();
     void document2Gio_occurrenceAuxDerniersOctets();
     void annuler_laisseLaFenetreCommeAvant();
@@ -62,13 +65,8 @@ void TestRechercheFenetre::cleanup()
 
 bool TestRechercheFenetre::Saisit(const QString& sMotif)
 {
-    // A progress dialog shown by the open may have left no window active.
-    fenetre->form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&fenetre->form))
-        return false;
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F, Qt::ControlModifier);
-    FormRecherche* d = Dialogue();
-    if (!d || !d->isVisible())
+    FormRecherche* d = OuvreLaRechercheParSaTouche(fenetre->form);
+    if (!d)
         return false;
     d->txtMotif->setText(sMotif);
     return true;
@@ -167,6 +165,54 @@ void TestRechercheFenetre::touches_repetentSansLeDialogue()
     QCOMPARE(Etat(), QStringLiteral("20 page 0 sel 20+1 : Trouvé à l'offset 00000020."));
 }
 
+// With the dialog closed, an outcome that the selection does not show is told beside the
+// current cell, to screen readers too; a match that it shows takes the notice away.
+void TestRechercheFenetre::touches_avisACoteDeLaCellule()
+{
+    QByteArray octets(0x300, '\0');
+    octets[0x20] = '\x7F';
+    QVERIFY(fenetre->Ouvre(octets));
+    QVERIFY(Saisit(QStringLiteral("7F")));
+    QTest::mouseClick(Dialogue()->cmdFermer, Qt::LeftButton);
+    Form1& form = fenetre->form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    CliqueCellule(form.grd, 3, 3);
+    auto* avis = form.findChild<Avis*>();
+    QVERIFY(avis && !avis->isVisible());
+    const auto cellule = [&form] {
+        return QRect(form.grd->viewport()->mapTo(&form, form.grd->visualRect(form.grd->currentIndex()).topLeft()),
+                     form.grd->visualRect(form.grd->currentIndex()).size());
+    };
+    QTest::keyClick(form.grd, Qt::Key_F3);
+    QVERIFY(avis->isVisible());
+    QCOMPARE(avis->text(), QStringLiteral("Recherche reprise au début du fichier. Trouvé à l'offset 00000020."));
+    QVERIFY(!avis->geometry().intersects(cellule()));
+    QVERIFY(avis->geometry().top() <= cellule().bottom() && avis->geometry().bottom() >= cellule().top());
+    QVERIFY(form.rect().contains(avis->geometry()));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(avis);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Notification);
+    QCOMPARE(a->text(QAccessible::Name), avis->text());
+    QTest::keyClick(form.grd, Qt::Key_F3, Qt::ShiftModifier);
+    QVERIFY(avis->isVisible());
+    QCOMPARE(avis->text(), QStringLiteral("Recherche reprise à la fin du fichier. Trouvé à l'offset 00000020."));
+    // At the right edge of the grid, the notice stands left of the cell.
+    CliqueCellule(form.grd, 3, 16);
+    QTest::keyClick(form.grd, Qt::Key_F3);
+    QVERIFY(avis->isVisible());
+    QVERIFY(!avis->geometry().intersects(cellule()));
+    CliqueCellule(form.grd, 1, 1);
+    QTest::keyClick(form.grd, Qt::Key_F3);
+    QCOMPARE(Etat(), QStringLiteral("20 page 0 sel 20+1 : Trouvé à l'offset 00000020."));
+    QVERIFY(!avis->isVisible());
+    Dialogue()->txtMotif->setText(QStringLiteral("7E"));
+    QTest::keyClick(form.grd, Qt::Key_F3, Qt::ShiftModifier);
+    QVERIFY(avis->isVisible());
+    QCOMPARE(avis->text(), QStringLiteral("Aucune occurrence."));
+    QVERIFY(!Dialogue()->isVisible());
+}
+
 void TestRechercheFenetre::compter_toutLeDocument()
 {
     QVERIFY(fenetre->Ouvre(QByteArray(1000, '\xAA')));
@@ -175,6 +221,9 @@ void TestRechercheFenetre::compter_toutLeDocument()
     const QString sAvant = Etat();
     QTest::mouseClick(Dialogue()->cmdCompter, Qt::LeftButton);
     QCOMPARE(Dialogue()->lblEtat->text(), QStringLiteral("997 occurrences"));
+    Dialogue()->txtMotif->setText(QStringLiteral("AA"));
+    QTest::mouseClick(Dialogue()->cmdCompter, Qt::LeftButton);
+    QCOMPARE(Dialogue()->lblEtat->text(), QStringLiteral("1\u202F000 occurrences"));
     // Counting moves nothing.
     QCOMPARE(Etat().section(u':', 0, 0), sAvant.section(u':', 0, 0));
 }
@@ -197,7 +246,7 @@ void TestRechercheFenetre::document2Gio_occurrenceAuxDerniersOctets()
 }
 
 // A search slowed to 50 ms a block over 64 MiB: « Annuler » on the progress dialog stops
-// it with the window as it was, and the window then searches again at once.
+// it with the window as it was but for saying so, and the window then searches again at once.
 void TestRechercheFenetre::annuler_laisseLaFenetreCommeAvant()
 {
     QByteArray octets(64 * 1024 * 1024, '\0');
@@ -209,21 +258,9 @@ void TestRechercheFenetre::annuler_laisseLaFenetreCommeAvant()
     d->ralenti = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
     const QStringList tAvant = EtatDuDocument(fenetre->form);
     const QString sAvant = Etat();
-    bool bAnnule = false;
-    QTimer pilote;
-    connect(&pilote, &QTimer::timeout, this, [&] {
-        auto* progression = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progression || bAnnule)
-            return;
-        bAnnule = true;
-        QTest::mouseClick(progression->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    pilote.start(5);
-    QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    pilote.stop();
-    QVERIFY(bAnnule);
+    QVERIFY(AnnuleLaProgressionPendant([d] { QTest::mouseClick(d->cmdSuivant, Qt::LeftButton); }));
     QCOMPARE(EtatDuDocument(fenetre->form), tAvant);
-    QCOMPARE(Etat(), sAvant);
+    QCOMPARE(Etat(), sAvant + QStringLiteral("Recherche annulée."));
     QVERIFY(!QApplication::activeModalWidget());
     d->ralenti = {};
     QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);

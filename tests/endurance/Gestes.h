@@ -9,9 +9,9 @@
     GESTE(5, GesteOuvrir)      /* Fichiers.cpp */                                                 \
     GESTE(8, GestePage)        /* Navigation.cpp */                                               \
     GESTE(8, GesteClic)         /* Navigation.cpp */                                               \
-    GESTE(10, GesteFleches)    /* Navigation.cpp */                                               \
-    GESTE(10, GesteModifier)   /* Modification.cpp */                                             \
-    GESTE(6, GesteAllerA)      /* Navigation.cpp */                                               \
+    GESTE(9, GesteFleches)     /* Navigation.cpp */                                               \
+    GESTE(9, GesteModifier)    /* Modification.cpp */                                             \
+    GESTE(5, GesteAllerA)      /* Navigation.cpp */                                               \
     GESTE(8, GesteEnregistrer) /* Fichiers.cpp */                                                 \
     GESTE(2, GesteQuitter)     /* Fichiers.cpp */                                                 \
     GESTE(10, GesteTaper)      /* Frappe.cpp */                                                   \
@@ -20,6 +20,8 @@
     GESTE(3, GesteCopier)      /* PressePapiers.cpp */                                            \
     GESTE(3, GesteColler)      /* PressePapiers.cpp */                                            \
     GESTE(4, GesteRechercher)  /* Recherche.cpp */                                                \
+    GESTE(2, GesteRemplacer)   /* Recherche.cpp */                                                \
+    GESTE(1, GesteToutRemplacer) /* Recherche.cpp */                                              \
     GESTE(3, GesteInspecteur)  /* Inspecteur.cpp */                                               \
     GESTE(2, GesteEcrireInspecteur) /* Inspecteur.cpp */                                          \
     GESTE(3, GesteSommes)      /* Sommes.cpp */

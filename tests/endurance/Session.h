@@ -24,6 +24,7 @@
 
 class Etiquette;
 class Form2;
+class FormRecherche;
 class ListeDeroulante;
 
 // A long session of a user's gestures through the real main window, in an order drawn
@@ -94,6 +95,9 @@ private:
     std::vector<PasForm2> PlanForm2(ModeleForm2& d);
     void JoueForm2(Form2& d, const std::vector<PasForm2>& tPas, const ModeleForm2& fin, std::uint8_t ancien);
     QString ReponseAllerA();
+    std::vector<int> TireMotif(bool bSelection);
+    FormRecherche* OuvreRemplacement(const std::vector<int>& tMotif, std::vector<int>& tRemplacement, QString& sRefus);
+    QByteArray Remplace(int o, const std::vector<int>& tRemplacement) const;
 
     void Verifie();
     void VerifiePlateforme();

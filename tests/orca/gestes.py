@@ -119,4 +119,17 @@ GESTES = [
           ["70000 : hors de l'intervalle de l'entier 16 bits non signé"]),
     Geste("the message closed: the value kept", touches("Return"), ["4660"]),
     Geste("closing the inspector again", FERME, ["Byteloupe frame"]),
+    # With the dialog closed, a search that goes round is told beside the cell.
+    Geste("shift+F3 round the start: the notice", touches("shift+F3"),
+          ["Recherche reprise à la fin du fichier. Trouvé à l'offset 000002F0."]),
+    Geste("ctrl+F, Tab: the replacement's field", touches("ctrl+f Tab"), ["Remplacer par"]),
+    # From the field: the option, « Suivant », « Précédent », « Compter », « Remplacer ».
+    Geste("a replacement, Tab to « Tout remplacer »", tape("AB") + touches("Tab Tab Tab Tab Tab Tab"),
+          ["Tout remplacer push button"]),
+    # The inspector's write took the F0 at 0xF0: two are left to replace.
+    Geste("« Tout remplacer »", touches("space"), ["2 occurrences remplacées."]),
+    Geste("shift+Tab to « Remplacer »", touches("shift+Tab"), ["Remplacer push button"]),
+    Geste("« Remplacer » with none left", touches("space"), ["Aucune occurrence."]),
+    Geste("Escape closes the dialog", touches("Escape"), ["Byteloupe frame"]),
+    Geste("F3 with none left: the notice", touches("F3"), ["Aucune occurrence."]),
 ]

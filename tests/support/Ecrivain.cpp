@@ -1,5 +1,6 @@
 #include "tests/support/Ecrivain.h"
 
+#include "document/EnsembleOffsets.h"
 #include "tests/support/Fichiers.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <unordered_set>
 
 ResultatEcriture EcritOctets(const QString& sCible, const QByteArray& octets, DemandeEcriture demande)
 {
@@ -29,7 +29,7 @@ ResultatEcriture EcritCommeDocument(const QString& sCible, const QByteArray& oct
     const QByteArray ancien = LitTout(sCible);
     if (!lue || ancien.size() != octets.size())
         return EcritOctets(sCible, octets);
-    std::unordered_set<std::int32_t> modifs;
+    EnsembleOffsets modifs;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         if (octets[i] != ancien[i])
             modifs.insert(std::int32_t(i));
