@@ -6,6 +6,7 @@
 #include "app/Demarrage.h"
 #include "app/Form1.h"
 #include "document/ValeursHexa.h"
+#include "bench/MesureChaines.h"
 #include "bench/MesureEdition.h"
 #include "bench/MesureOuverture.h"
 #include "bench/MesureRecherche.h"
@@ -415,10 +416,11 @@ int main(int argc, char* argv[])
     Banc banc(dossier.path());
     banc.bFroid = VideCache();
     // One part alone may be named, to profile it: demarrage, ouverture, actions, enregistrement,
-    // sauvegarde, edition or recherche.
+    // sauvegarde, edition, recherche or chaines.
     const QString sPartie = application.arguments().value(1);
     const auto mesure = [&sPartie](const char* sNom) { return sPartie.isEmpty() || sPartie == QLatin1String(sNom); };
-    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche") && !banc.CreeFichiers()) {
+    if (sPartie != QLatin1String("demarrage") && sPartie != QLatin1String("recherche")
+        && sPartie != QLatin1String("chaines") && !banc.CreeFichiers()) {
         Signale(QStringLiteral("les fichiers de mesure n'ont pas pu être écrits"));
         return 1;
     }
@@ -436,6 +438,8 @@ int main(int argc, char* argv[])
         MesureSauvegardes(dossier.path(), banc.tLignes);
     if (mesure("recherche"))
         MesureRecherche(banc.tLignes);
+    if (mesure("chaines"))
+        MesureChaines(dossier.path(), banc.tLignes);
     banc.Termine();
     ImprimeEntete(banc, dossier.path());
     ImprimeTableau(banc.tLignes);
