@@ -5,6 +5,7 @@
 #include "edit/Historique.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "overview/VueEnsemble.h"
 #include "platform/MenuGrille.h"
 
 #include <QKeySequence>
@@ -67,4 +68,6 @@ void ConstruitCommandes(Form1& form)
     // The tool windows, last, each a FenetreOutil of its folder's window.
     t.Ajoute("mnuGrilleInspecteur", QStringLiteral("Inspecteur"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
              [&form] { form.MontreInspecteur(); });
+    t.Ajoute("mnuGrilleVueEnsemble", QStringLiteral("Vue d'ensemble"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
+             [&form] { form.vueEnsemble->Montre(); });
 }

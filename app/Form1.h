@@ -33,6 +33,7 @@ class ModelePages;
 class Ouverture;
 class Selection;
 class SessionDeBureau;
+class VueEnsemble;
 class VuePage;
 template <typename T>
 class FenetreOutil;
@@ -68,6 +69,7 @@ public:
     Hote* hote = nullptr;
     std::unique_ptr<CommandesRecherche> recherche;
     std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
+    std::unique_ptr<FenetreOutil<VueEnsemble>> vueEnsemble;
 
     // Page view.
     void AffichePage();

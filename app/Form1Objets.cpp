@@ -10,6 +10,7 @@
 #include "files/Ouverture.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "overview/VueEnsemble.h"
 #include "platform/MenuGrille.h"
 #include "view/AllerA.h"
 #include "view/Selection.h"
@@ -38,6 +39,7 @@ void Form1::ConstruitObjets()
     hote = new HoteForm1(*this, plateforme.messages);
     recherche = std::make_unique<CommandesRecherche>(*hote);
     inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
+    vueEnsemble = std::make_unique<FenetreOutil<VueEnsemble>>(*hote);
 }
 
 void Form1::ConstruitMenuGrille()
