@@ -81,8 +81,10 @@ void ImageBlocs::paintEvent(QPaintEvent*)
         p.drawImage(QRect(1, 1, image.width() * nCote, image.height() * nCote), image);
     if (nMarque < 0)
         return;
-    // A dark frame with a white one inside, seen over every colour of the picture.
-    const QRect r = RectDuBloc(nMarque).adjusted(-2, -2, 1, 1);
+    // A dark frame with a white one inside, seen over every colour of the picture, at
+    // least 8 pixels across however small the squares.
+    const int n = std::max(2, (8 - nCote) / 2);
+    const QRect r = RectDuBloc(nMarque).adjusted(-n, -n, n - 1, n - 1);
     p.setPen(QPen(CouleurBGR(couleurs::Texte), 1));
     p.drawRect(r);
     p.setPen(QPen(CouleurBGR(couleurs::Blanc), 1));
