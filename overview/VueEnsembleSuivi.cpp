@@ -33,8 +33,10 @@ void VueEnsemble::RelieEvenements()
     connect(&hote.Doc(), &Document::Recharge, this, &VueEnsemble::ApresOuverture);
     connect(&hote, &Hote::CelluleChangee, this, &VueEnsemble::Suit);
     connect(picCarte, &ImageBlocs::BlocChoisi, this, &VueEnsemble::Choisit);
+    // A row of the table shows its block, once a block is framed: the row that the table
+    // makes current as it takes the focus, while the current cell shows no byte, moves nothing.
     connect(tblBlocs->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid())
+        if (i.isValid() && picCarte->BlocMarque() >= 0)
             Choisit(i.row());
     });
     connect(cmdAnnuler, &QPushButton::clicked, this, &VueEnsemble::Annule);
@@ -132,6 +134,7 @@ void VueEnsemble::Affiche(std::shared_ptr<const CarteBlocs> nouvelle, int nNouve
 {
     carte = std::move(nouvelle);
     nCote = nNouveauCote;
+    picCarte->Marque(-1);
     picCarte->Montre(carte, nCote);
     modele->Montre(carte);
     cmdAnnuler->setEnabled(false);
@@ -139,7 +142,6 @@ void VueEnsemble::Affiche(std::shared_ptr<const CarteBlocs> nouvelle, int nNouve
     const GeometrieBlocs& g = carte->Geometrie();
     lblEtat->setCaption(QStringLiteral("%1 blocs de %2 octets")
                             .arg(francais.toString(qlonglong(g.nBlocs)), francais.toString(qlonglong(g.nOctetsParBloc))));
-    picCarte->Marque(-1);
     Suit(hote.OffsetCourant().value_or(-1));
 }
 
