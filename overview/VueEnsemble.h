@@ -67,6 +67,7 @@ private:
     // Frames the block of the current cell, its row current in the table.
     void Suit(std::int32_t offset);
     void Choisit(std::int64_t nBloc);
+    void AnnonceLigne();
     void DecritBlocMarque();
 
     Hote& hote;

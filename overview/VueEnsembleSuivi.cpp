@@ -6,6 +6,7 @@
 #include "platform/Etiquette.h"
 #include "platform/TacheDeFond.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -161,6 +162,22 @@ void VueEnsemble::Choisit(std::int64_t nBloc)
     if (!carte || nBloc < 0 || nBloc >= carte->Geometrie().nBlocs || nBloc == picCarte->BlocMarque())
         return;
     hote.MontreOffset(std::int32_t(carte->Geometrie().Debut(nBloc)));
+    AnnonceLigne();
+}
+
+void VueEnsemble::AnnonceLigne()
+{
+    // The grid's new page tells its own cells' focus just after the table's row did: a
+    // screen reader keeps the latest of such news and drops the row. The row is told again.
+    if (!QAccessible::isActive() || !tblBlocs->hasFocus() || !tblBlocs->currentIndex().isValid())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(tblBlocs);
+    if (!table || !table->tableInterface())
+        return;
+    if (QAccessibleInterface* cellule = table->tableInterface()->cellAt(tblBlocs->currentIndex().row(), 0)) {
+        QAccessibleEvent evenement(cellule, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evenement);
+    }
 }
 
 void VueEnsemble::DecritBlocMarque()

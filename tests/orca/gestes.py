@@ -90,4 +90,10 @@ GESTES = [
     Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
     Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
     Geste("closing the inspector", FERME, ["Byteloupe frame"]),
+    # « Vue d'ensemble » on the same F0: its table of blocks, the first row current; a row
+    # down is the next block (its 02 saved above: 255 values), which the grid shows.
+    Geste("Ctrl+M: the overview", touches("ctrl+m"),
+          ["Vue d'ensemble dialog", "Blocs du document", "table with 4 rows 3 columns", "00000000", "Entropie haute"]),
+    Geste("Down in the blocks' table", touches("Down"), ["00000100", "Entropie haute", "7,99"]),
+    Geste("closing the overview", FERME, ["Byteloupe frame", "00000100"]),
 ]
