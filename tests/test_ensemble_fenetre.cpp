@@ -292,6 +292,13 @@ void TestEnsembleFenetre::annulationEtChangementPendantLeCalcul()
     form.doc.ChangeOctets(9, Span(QByteArray(1, 'y')));
     Ouvre(Melange(1 << 20));
     VerifieCarte(f);
+    // The main window closed while it runs: the work stops before the bytes go.
+    Ouvre(Melange(64 << 20));
+    f->close();
+    f->show();
+    QVERIFY(f->Calcule());
+    delete fenetre;
+    fenetre = nullptr;
 }
 
 QTEST_MAIN(TestEnsembleFenetre)
