@@ -8,14 +8,19 @@
 // A tool window of class T, whose constructor takes (Hote&, QWidget* parent): made at
 // its first opening as a child of the main window and placed beside it, then kept,
 // hidden once closed, so that it keeps what was set in it; until then nothing follows
-// the document for it. It goes with this object, before the document that the main
-// window holds: work that it runs on the document's bytes stops while they still exist.
+// the document for it. It hides with this object, before the document that the main
+// window holds goes: a hidden tool window runs nothing, so that work that it runs on the
+// document's bytes stops while they still exist.
 template <typename T>
 class FenetreOutil
 {
 public:
     explicit FenetreOutil(Hote& hote) : hote(hote) {}
-    ~FenetreOutil() { delete fenetre; }
+    ~FenetreOutil()
+    {
+        if (fenetre)
+            fenetre->hide();
+    }
     FenetreOutil(const FenetreOutil&) = delete;
     FenetreOutil& operator=(const FenetreOutil&) = delete;
 
