@@ -5,6 +5,7 @@
 #include "overview/ModeleBlocs.h"
 #include "platform/Etiquette.h"
 #include "platform/TacheDeFond.h"
+#include "view/GeometriePage.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+
+// The frame over one block marks the whole page in sight: blocks hold whole pages.
+static_assert(nOctetsMinParBloc % nOctetsParPage == 0);
 
 namespace {
 
