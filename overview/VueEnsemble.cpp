@@ -111,7 +111,8 @@ void VueEnsemble::ConstruitTableau()
     tblBlocs->setObjectName(QStringLiteral("tblBlocs"));
     tblBlocs->setAccessibleName(QStringLiteral("Blocs du document"));
     tblBlocs->setModel(modele);
-    tblBlocs->setGeometry(nXDroite, 182, 344, 104);
+    // Its header and five whole rows.
+    tblBlocs->setGeometry(nXDroite, 182, 344, nHauteurLigne + 2 + 5 * nHauteurLigne + 4);
     tblBlocs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblBlocs->setSelectionMode(QAbstractItemView::SingleSelection);
     tblBlocs->setSelectionBehavior(QAbstractItemView::SelectRows);

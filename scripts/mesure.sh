@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh
 cmake -S . -B build-mesure -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-mesure --target byteloupe_mesure
-exec build-mesure/bench/byteloupe_mesure
+exec build-mesure/bench/byteloupe_mesure "$@"
