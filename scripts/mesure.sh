@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Byteloupe for speed (Release, in build-mesure/) and runs its benchmark, which
-# prints one Markdown table. It writes about 1 GiB of files next to the benchmark and
-# removes them; run as root, it also empties the page cache before each timed open.
+# prints one Markdown table (one part of it when named: scripts/mesure.sh chaines). It
+# writes about 1 GiB of files next to the benchmark and removes them; run as root, it
+# also empties the page cache before each timed open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
