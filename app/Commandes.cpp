@@ -5,6 +5,7 @@
 #include "edit/Historique.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "overview/VueEnsemble.h"
 #include "platform/Avis.h"
 #include "platform/Grille.h"
 #include "platform/MenuGrille.h"
@@ -86,4 +87,6 @@ void ConstruitCommandes(Form1& form)
              [&form] { form.MontreInspecteur(); });
     t.Ajoute("mnuGrilleSommes", QStringLiteral("Sommes de contrôle"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
              [&form] { form.MontreSommes(); });
+    t.Ajoute("mnuGrilleVueEnsemble", QStringLiteral("Vue d'ensemble"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
+             [&form] { form.vueEnsemble->Montre(); });
 }

@@ -8,6 +8,7 @@
 #include "files/Ouverture.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "overview/VueEnsemble.h"
 #include "platform/Accessibilite.h"
 #include "platform/Apparence.h"
 #include "platform/Calculatrices.h"

@@ -34,6 +34,7 @@ class ModelePages;
 class Ouverture;
 class Selection;
 class SessionDeBureau;
+class VueEnsemble;
 class VuePage;
 template <typename T>
 class FenetreOutil;
@@ -70,6 +71,7 @@ public:
     std::unique_ptr<CommandesRecherche> recherche;
     std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
     std::unique_ptr<FenetreOutil<FenetreSommes>> sommes;
+    std::unique_ptr<FenetreOutil<VueEnsemble>> vueEnsemble;
 
     // Page view.
     void AffichePage();

@@ -11,6 +11,7 @@
 #include "files/Ouverture.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "overview/VueEnsemble.h"
 #include "platform/MenuGrille.h"
 #include "view/AllerA.h"
 #include "view/Selection.h"
@@ -40,6 +41,7 @@ void Form1::ConstruitObjets()
     recherche = std::make_unique<CommandesRecherche>(*hote);
     inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
     sommes = std::make_unique<FenetreOutil<FenetreSommes>>(*hote);
+    vueEnsemble = std::make_unique<FenetreOutil<VueEnsemble>>(*hote);
 }
 
 void Form1::ConstruitMenuGrille()

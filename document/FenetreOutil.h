@@ -9,15 +9,22 @@
 // A tool window of class T, whose constructor takes (Hote&, QWidget* parent): made at
 // its first opening as a child of the main window and placed beside it, then kept,
 // hidden once closed, so that it keeps what was set in it; until then nothing follows
-// the document for it.
+// the document for it. It hides with this object, before the document that the main
+// window holds goes: a hidden tool window runs nothing, so that work that it runs on the
+// document's bytes stops while they still exist.
 template <typename T>
 class FenetreOutil
 {
 public:
     explicit FenetreOutil(Hote& hote) : hote(hote) {}
     // The window goes with its owner, before the document it follows: work of the window
-    // that reads the bytes on another thread ends while they are still there.
-    ~FenetreOutil() { delete fenetre.data(); }
+    // that reads the bytes on another thread ends while they are still there. T must be
+    // complete where the owner goes, or the window would not be destroyed.
+    ~FenetreOutil()
+    {
+        static_assert(sizeof(T) > 0);
+        delete fenetre.data();
+    }
     FenetreOutil(const FenetreOutil&) = delete;
     FenetreOutil& operator=(const FenetreOutil&) = delete;
 

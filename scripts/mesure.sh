@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds Byteloupe for speed (Release, in build-mesure/) and runs its benchmark, which
-# prints one Markdown table. It writes about 1 GiB of files next to the benchmark and
-# removes them; run as root, it also empties the page cache before each timed open. A part
-# may be named (e.g. recherche, or recherche-adverse for the search's crafted inputs alone).
-# The checksum rows hold SHA-256 against the openssl command.
+# prints one Markdown table (one part of it when named: scripts/mesure.sh chaines, or
+# recherche-adverse for the search's crafted inputs alone). It writes about 1 GiB of files
+# next to the benchmark and removes them; run as root, it also empties the page cache
+# before each timed open. The checksum rows hold SHA-256 against the openssl command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

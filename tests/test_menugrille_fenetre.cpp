@@ -289,7 +289,8 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
         QStringLiteral("mnuGrilleSuivant|Rechercher le suivant|F3"),
         QStringLiteral("mnuGrillePrecedent|Rechercher le précédent|Shift+F3"),
         QStringLiteral("mnuGrilleInspecteur|Inspecteur|Ctrl+I"),
-        QStringLiteral("mnuGrilleSommes|Sommes de contrôle|Ctrl+H")}));
+        QStringLiteral("mnuGrilleSommes|Sommes de contrôle|Ctrl+H"),
+        QStringLiteral("mnuGrilleVueEnsemble|Vue d'ensemble|Ctrl+M")}));
     // The menu shows the table's entries in the table's order.
     QStringList tMenu;
     for (const QAction* a : mnu.Menu()->actions())
@@ -302,7 +303,8 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
     QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("toucheOuvrir"),
                                         QStringLiteral("toucheEnregistrer"), QStringLiteral("toucheAllerA"),
                                         QStringLiteral("mnuGrilleRechercher"),
-                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes")}));
+                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes"),
+                                        QStringLiteral("mnuGrilleVueEnsemble")}));
     OuvreFichierDe(20);
     CliqueCellule(fenetre->form.grd, 1, 2);
     QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("toucheOuvrir"),
@@ -312,7 +314,8 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
                                         QStringLiteral("mnuGrilleCopierC"), QStringLiteral("mnuGrilleColler"),
                                         QStringLiteral("mnuGrilleToutSelectionner"), QStringLiteral("mnuGrilleRechercher"),
                                         QStringLiteral("mnuGrilleSuivant"), QStringLiteral("mnuGrillePrecedent"),
-                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes")}));
+                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes"),
+                                        QStringLiteral("mnuGrilleVueEnsemble")}));
     QTest::keyClicks(fenetre->form.grd, QStringLiteral("AB"));
     QVERIFY(Actives(mnu).contains(QStringLiteral("mnuGrilleAnnuler")));
 }

@@ -7,12 +7,12 @@
 // weights add up to 100, which the build checks.
 #define BYTELOUPE_GESTES(GESTE)                                                                   \
     GESTE(5, GesteOuvrir)      /* Fichiers.cpp */                                                 \
-    GESTE(8, GestePage)        /* Navigation.cpp */                                               \
+    GESTE(7, GestePage)        /* Navigation.cpp */                                               \
     GESTE(8, GesteClic)         /* Navigation.cpp */                                               \
     GESTE(9, GesteFleches)     /* Navigation.cpp */                                               \
-    GESTE(9, GesteModifier)    /* Modification.cpp */                                             \
+    GESTE(8, GesteModifier)    /* Modification.cpp */                                             \
     GESTE(5, GesteAllerA)      /* Navigation.cpp */                                               \
-    GESTE(8, GesteEnregistrer) /* Fichiers.cpp */                                                 \
+    GESTE(7, GesteEnregistrer) /* Fichiers.cpp */                                                 \
     GESTE(2, GesteQuitter)     /* Fichiers.cpp */                                                 \
     GESTE(10, GesteTaper)      /* Frappe.cpp */                                                   \
     GESTE(9, GesteAnnuler)     /* Annulation.cpp */                                               \
@@ -24,4 +24,5 @@
     GESTE(1, GesteToutRemplacer) /* Recherche.cpp */                                              \
     GESTE(3, GesteInspecteur)  /* Inspecteur.cpp */                                               \
     GESTE(2, GesteEcrireInspecteur) /* Inspecteur.cpp */                                          \
-    GESTE(3, GesteSommes)      /* Sommes.cpp */
+    GESTE(3, GesteSommes)      /* Sommes.cpp */                                                  \
+    GESTE(3, GesteVueEnsemble) /* VueEnsemble.cpp */

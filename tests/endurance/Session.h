@@ -106,6 +106,7 @@ private:
     void VerifieEtiquette(const Etiquette* l, const QString& sCaption, std::uint32_t couleur);
     void VerifieInspecteur();
     void VerifieSommes();
+    void VerifieVueEnsemble();
     void VerifieDisque();
     void Ecart(const QString& s);
 

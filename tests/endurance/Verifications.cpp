@@ -38,6 +38,7 @@ void TestEndurance::Verifie()
     VerifieEtiquette(form->lblTaille, m.sTaille, couleurs::Texte);
     VerifieInspecteur();
     VerifieSommes();
+    VerifieVueEnsemble();
     if (attendu.bDisque)
         VerifieDisque();
     if (!form->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())

@@ -96,6 +96,14 @@ GESTES = [
     Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
     Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
     Geste("closing the inspector", FERME, ["Byteloupe frame"]),
+    # « Vue d'ensemble » on the same F0: its table of blocks, the first row current; a row
+    # down is the next block (its 02 saved above: 255 values), which the grid shows.
+    Geste("Ctrl+M: the overview", touches("ctrl+m"),
+          ["Vue d'ensemble dialog", "Blocs du document", "table with 4 rows 3 columns", "00000000", "Entropie haute"]),
+    Geste("Down in the blocks' table", touches("Down"), ["00000100", "Entropie haute", "7,99"]),
+    Geste("closing the overview", FERME, ["Byteloupe frame", "00000100"]),
+    # Back on the F0 at 0xF0, where the search had left the current cell.
+    Geste("shift+F3: back to the previous F0", touches("shift+F3"), ["F0"]),
     # The checksums of the whole file as saved, its byte 0x100 now 02: the table's rows
     # are heard by their algorithm and their result.
     Geste("Ctrl+H: the checksums", touches("ctrl+h"),
