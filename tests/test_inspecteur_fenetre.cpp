@@ -91,7 +91,7 @@ void TestInspecteurFenetre::ouvertureUneSeuleFenetre()
     Form1& form = fenetre->form;
     // Nothing is made before the first opening.
     QVERIFY(!form.findChild<Inspecteur*>());
-    // Its place in the menu is the command table's (test_menugrille).
+    // Its place in the menu is the command table's (test_menugrille_fenetre).
     QAction* entree = EntreeDuMenu(form, "mnuGrilleInspecteur");
     QVERIFY(entree);
     QCOMPARE(entree->text(), QStringLiteral("Inspecteur"));

@@ -1,241 +1,229 @@
-#include "app/Form1.h"
 #include "find/FormRecherche.h"
-#include "platform/Grille.h"
+#include "platform/Apparence.h"
 #include "platform/LigneEtat.h"
-#include "platform/ListeDeroulante.h"
-#include "platform/MenuGrille.h"
-#include "tests/support/Edition.h"
-#include "tests/support/Fenetre.h"
-#include "tests/support/Fichiers.h"
+#include "tests/support/HoteDeTest.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include <limits>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The 2 GiB test asks the sanitised allocator first, which then answers null.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
+namespace {
 
-// Searching through the real window: the context menu's entries and their keys, the
-// dialog over the document's pages, the current cell, the selection and the status line.
+// Bytes in memory with a current offset that follows what the dialog shows.
+struct CibleDeTest : HoteDeTest
+{
+    QList<QPair<int, int>>& tMontrees = tSelectionnees;
+};
+
+// Two pages of bytes with "Ab" at 3, 0x100 and 0x1FE (the last two bytes), "Z" at 0x80.
+std::vector<std::uint8_t> Document()
+{
+    std::vector<std::uint8_t> t(0x200, 0);
+    for (const std::size_t n : {3, 0x100, 0x1FE}) {
+        t[n] = 'A';
+        t[n + 1] = 'b';
+    }
+    t[0x80] = 'Z';
+    return t;
+}
+
+struct Banc
+{
+    QWidget fenetre;
+    CibleDeTest cible;
+    FormRecherche form{cible, &fenetre};
+
+    Banc()
+    {
+        cible.t = Document();
+        fenetre.show();
+        form.show();
+    }
+
+    void Saisit(const QString& s, bool bTexte = false, bool bCasse = false)
+    {
+        form.txtMotif->setText(s);
+        (bTexte ? form.optTexte : form.optHexa)->setChecked(true);
+        form.chkCasse->setChecked(bCasse);
+    }
+};
+
+} // namespace
+
 class TestRecherche : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-    void menu_entreesApresUnSeparateur();
-    void suivantPrecedent_aTraversLesPages();
-    void touches_repetentSansLeDialogue();
-    void compter_toutLeDocument();
-    void document2Gio_occurrenceAuxDerniersOctets();
-    void annuler_laisseLaFenetreCommeAvant();
-
-private:
-    FormRecherche* Dialogue() const { return fenetre->form.findChild<FormRecherche*>(); }
-    // Opens the dialog by its key and types the pattern; false when it did not open.
-    bool Saisit(const QString& sMotif);
-    // The current cell's offset, its page, the selection's bytes and the status line.
-    QString Etat() const;
-
-    FenetreDeTest* fenetre = nullptr;
+    void fenetre();
+    void casseSeulementEnTexte();
+    void boutons_data();
+    void boutons();
+    void refus();
+    void annulation();
 };
 
-void TestRecherche::init()
+void TestRecherche::fenetre()
 {
-    fenetre = new FenetreDeTest;
-    QVERIFY(fenetre->Prete());
-}
-
-void TestRecherche::cleanup()
-{
-    delete fenetre;
-}
-
-bool TestRecherche::Saisit(const QString& sMotif)
-{
-    // A progress dialog shown by the open may have left no window active.
-    fenetre->form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&fenetre->form))
-        return false;
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F, Qt::ControlModifier);
-    FormRecherche* d = Dialogue();
-    if (!d || !d->isVisible())
-        return false;
-    d->txtMotif->setText(sMotif);
-    return true;
-}
-
-QString TestRecherche::Etat() const
-{
-    const Form1& form = fenetre->form;
-    const std::optional<Plage> plage = form.PlageSelection();
-    const std::optional<std::int32_t> courant = form.OffsetCellule();
-    return QStringLiteral("%1 page %2 sel %3+%4 : %5")
-        .arg(courant.value_or(-1), 0, 16)
-        .arg(form.cbo->ListIndex())
-        .arg(plage ? plage->debut : -1, 0, 16)
-        .arg(plage ? plage->n : 0)
-        .arg(Dialogue() ? Dialogue()->lblEtat->text() : QString());
-}
-
-void TestRecherche::menu_entreesApresUnSeparateur()
-{
-    const QList<QAction*> tEntrees = fenetre->form.mnuGrille->Menu()->actions();
-    const auto premiere = std::find_if(tEntrees.begin(), tEntrees.end(), [](QAction* a) {
-        return a->objectName() == QLatin1String("mnuGrilleRechercher");
-    });
-    QVERIFY(premiere != tEntrees.end() && premiere != tEntrees.begin());
-    QVERIFY((*(premiere - 1))->isSeparator());
-    QStringList t;
-    for (auto i = premiere; i != tEntrees.end() && i - premiere < 3; ++i)
-        t << (*i)->text() + u'|' + (*i)->shortcut().toString();
-    QCOMPARE(t, (QStringList{"Rechercher...|Ctrl+F", "Rechercher le suivant|F3", "Rechercher le précédent|Shift+F3"}));
-}
-
-// "Ab" at 0x10, 0x150 and 0x2FE, the document's last two bytes, over three pages.
-void TestRecherche::suivantPrecedent_aTraversLesPages()
-{
-    QByteArray octets(0x300, '\0');
-    for (const int n : {0x10, 0x150, 0x2FE})
-        octets.replace(n, 2, "Ab");
-    QVERIFY(fenetre->Ouvre(octets));
-    QVERIFY(Saisit(QStringLiteral("41 62")));
-    FormRecherche* d = Dialogue();
-    const QStringList tAttendus{
-        "10 page 0 sel 10+2 : Trouvé à l'offset 00000010.",
-        "150 page 1 sel 150+2 : Trouvé à l'offset 00000150.",
-        "2fe page 2 sel 2fe+2 : Trouvé à l'offset 000002FE.",
-        "10 page 0 sel 10+2 : Recherche reprise au début du fichier. Trouvé à l'offset 00000010.",
-        "2fe page 2 sel 2fe+2 : Recherche reprise à la fin du fichier. Trouvé à l'offset 000002FE.",
-        "150 page 1 sel 150+2 : Trouvé à l'offset 00000150."};
-    QStringList tLus;
-    for (QPushButton* bouton : {d->cmdSuivant, d->cmdSuivant, d->cmdSuivant, d->cmdSuivant, d->cmdPrecedent,
-                                d->cmdPrecedent}) {
-        QTest::mouseClick(bouton, Qt::LeftButton);
-        tLus << Etat();
+    Banc banc;
+    FormRecherche& f = banc.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Rechercher"));
+    QVERIFY(!f.isModal());
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QCOMPARE(f.font(), PoliceFixe());
+    QCOMPARE(f.parentWidget(), &banc.fenetre);
+    const QList<QPair<QWidget*, QString>> tTextes{
+        {f.lblMotif, "Rechercher :"}, {f.optHexa, "Hexadécimal"}, {f.optTexte, "Texte"},
+        {f.chkCasse, "Respecter la casse"}, {f.cmdSuivant, "Suivant"}, {f.cmdPrecedent, "Précédent"},
+        {f.cmdCompter, "Compter"}, {f.cmdFermer, "Fermer"}};
+    for (const auto& [controle, sTexte] : tTextes) {
+        const QString s = controle->property("text").toString();
+        QCOMPARE(s, sTexte);
+        // Every control lies inside the window, none over another's place.
+        QVERIFY(f.rect().contains(controle->geometry().translated(controle->parentWidget()->mapTo(&f, QPoint()))));
     }
-    QCOMPARE(tLus, tAttendus);
-    // Text, either case: the changed bytes in memory are what is searched.
-    d->optTexte->setChecked(true);
-    d->txtMotif->setText(QStringLiteral("aB"));
-    QTest::mouseClick(d->cmdPrecedent, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("10 page 0 sel 10+2 : Trouvé à l'offset 00000010."));
-    d->chkCasse->setChecked(true);
-    QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("10 page 0 sel 10+2 : Aucune occurrence."));
+    QCOMPARE(f.txtMotif->accessibleName(), QStringLiteral("Rechercher"));
+    // The status line reads as a notification named by its text.
+    f.lblEtat->Annonce(QStringLiteral("Aucune occurrence."));
+    QAccessibleInterface* etat = QAccessible::queryAccessibleInterface(f.lblEtat);
+    QVERIFY(etat);
+    QCOMPARE(etat->role(), QAccessible::Notification);
+    QCOMPARE(etat->text(QAccessible::Name), QStringLiteral("Aucune occurrence."));
+    QCOMPARE(f.lblMotif->buddy(), f.txtMotif);
+    QVERIFY(f.cmdSuivant->isDefault());
+    QVERIFY(f.optHexa->isChecked());
 }
 
-// F3 without a pattern opens the dialog; with one, F3 and Shift+F3 search with the
-// dialog closed, from wherever the current cell stands.
-void TestRecherche::touches_repetentSansLeDialogue()
+void TestRecherche::casseSeulementEnTexte()
 {
-    QByteArray octets(0x300, '\0');
-    for (const int n : {0x20, 0x220})
-        octets[n] = '\x7F';
-    QVERIFY(fenetre->Ouvre(octets));
-    fenetre->form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenetre->form));
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F3);
-    QVERIFY(Dialogue() && Dialogue()->isVisible());
-    Dialogue()->txtMotif->setText(QStringLiteral("7F"));
-    QTest::mouseClick(Dialogue()->cmdFermer, Qt::LeftButton);
-    QVERIFY(!Dialogue()->isVisible());
-    fenetre->form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenetre->form));
-    QStringList tLus;
-    for (const auto maj : {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}) {
-        QTest::keyClick(fenetre->form.grd, Qt::Key_F3, maj);
-        tLus << Etat();
-    }
-    QCOMPARE(tLus, (QStringList{"20 page 0 sel 20+1 : Trouvé à l'offset 00000020.",
-                                "220 page 2 sel 220+1 : Trouvé à l'offset 00000220.",
-                                "20 page 0 sel 20+1 : Trouvé à l'offset 00000020."}));
-    QVERIFY(!Dialogue()->isVisible());
-    // A page chosen in the list moves the start of the next search.
-    fenetre->form.cbo->setListIndex(1);
-    CliqueCellule(fenetre->form.grd, 1, 1);
-    QTest::keyClick(fenetre->form.grd, Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(Etat(), QStringLiteral("20 page 0 sel 20+1 : Trouvé à l'offset 00000020."));
+    Banc banc;
+    QVERIFY(!banc.form.chkCasse->isEnabled());
+    banc.form.optTexte->setChecked(true);
+    QVERIFY(banc.form.chkCasse->isEnabled());
+    banc.form.optHexa->setChecked(true);
+    QVERIFY(!banc.form.chkCasse->isEnabled());
 }
 
-void TestRecherche::compter_toutLeDocument()
+void TestRecherche::boutons_data()
 {
-    QVERIFY(fenetre->Ouvre(QByteArray(1000, '\xAA')));
-    CliqueCellule(fenetre->form.grd, 2, 2);
-    QVERIFY(Saisit(QStringLiteral("AA AA ?? AA")));
-    const QString sAvant = Etat();
-    QTest::mouseClick(Dialogue()->cmdCompter, Qt::LeftButton);
-    QCOMPARE(Dialogue()->lblEtat->text(), QStringLiteral("997 occurrences"));
-    // Counting moves nothing.
-    QCOMPARE(Etat().section(u':', 0, 0), sAvant.section(u':', 0, 0));
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<bool>("texte");
+    QTest::addColumn<bool>("casse");
+    QTest::addColumn<int>("courant");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("montre");
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("suivant, page suivante") << "41 62" << false << false << 3 << "cmdSuivant" << 0x100
+                                          << "Trouvé à l'offset 00000100.";
+    QTest::newRow("suivant, finissant au dernier octet") << "41 62" << false << false << 0x100 << "cmdSuivant"
+                                                         << 0x1FE << "Trouvé à l'offset 000001FE.";
+    QTest::newRow("suivant, reprise") << "41 ?? " << false << false << 0x1FE << "cmdSuivant" << 3
+                                      << "Recherche reprise au début du fichier. Trouvé à l'offset 00000003.";
+    QTest::newRow("précédent, page précédente") << "41 62" << false << false << 0x100 << "cmdPrecedent" << 3
+                                              << "Trouvé à l'offset 00000003.";
+    QTest::newRow("précédent, reprise") << "41 62" << false << false << 3 << "cmdPrecedent" << 0x1FE
+                                        << "Recherche reprise à la fin du fichier. Trouvé à l'offset 000001FE.";
+    QTest::newRow("texte sans casse") << "aB" << true << false << 3 << "cmdSuivant" << 0x100
+                                      << "Trouvé à l'offset 00000100.";
+    QTest::newRow("texte avec casse") << "aB" << true << true << 3 << "cmdSuivant" << -1 << "Aucune occurrence.";
+    QTest::newRow("compter") << "41 62" << false << false << 0 << "cmdCompter" << -1 << "3 occurrences";
+    QTest::newRow("compter, une") << "5A" << false << false << 0 << "cmdCompter" << -1 << "1 occurrence";
+    QTest::newRow("compter, aucune") << "41 41" << false << false << 0 << "cmdCompter" << -1 << "Aucune occurrence.";
 }
 
-void TestRecherche::document2Gio_occurrenceAuxDerniersOctets()
+void TestRecherche::boutons()
 {
-    constexpr qint64 nTaille = std::numeric_limits<std::int32_t>::max();
-    const QString sChemin = fenetre->dossier.filePath(QStringLiteral("2Gio.bin"));
-    if (const QString sRaison = PrepareFichier2Gio(sChemin, QByteArray("\x4D\x5A\x01", 3)); !sRaison.isEmpty())
-        QSKIP(qPrintable(sRaison));
-    OuvreParLeMenu(fenetre->form, fenetre->plateforme, sChemin);
-    if (fenetre->form.doc.Taille() != nTaille)
-        QSKIP("Pas assez de mémoire pour un document de 2 Gio.");
-    QVERIFY(Saisit(QStringLiteral("4D ?? 01")));
-    QTest::mouseClick(Dialogue()->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 sel 7ffffffc+3 : Trouvé à l'offset 7FFFFFFC."));
-    QTest::mouseClick(Dialogue()->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("7ffffffc page 8388607 sel 7ffffffc+3 : Recherche reprise au début du fichier. "
-                                    "Trouvé à l'offset 7FFFFFFC."));
+    QFETCH(QString, motif);
+    QFETCH(bool, texte);
+    QFETCH(bool, casse);
+    QFETCH(int, courant);
+    QFETCH(QString, bouton);
+    QFETCH(int, montre);
+    QFETCH(QString, etat);
+    Banc banc;
+    banc.cible.nCourant = courant;
+    banc.Saisit(motif, texte, casse);
+    QTest::mouseClick(banc.form.findChild<QPushButton*>(bouton), Qt::LeftButton);
+    QCOMPARE(banc.form.lblEtat->text(), etat);
+    QList<QPair<int, int>> tAttendues;
+    if (montre >= 0)
+        tAttendues.append({montre, 2});
+    QCOMPARE(banc.cible.tMontrees, tAttendues);
 }
 
-// A search slowed to 50 ms a block over 64 MiB: « Annuler » on the progress dialog stops
-// it with the window as it was, and the window then searches again at once.
-void TestRecherche::annuler_laisseLaFenetreCommeAvant()
+void TestRecherche::refus()
 {
-    QByteArray octets(64 * 1024 * 1024, '\0');
-    octets[5] = '\x01';
-    QVERIFY(fenetre->Ouvre(octets));
-    CliqueCellule(fenetre->form.grd, 1, 8);
-    QVERIFY(Saisit(QStringLiteral("01")));
-    FormRecherche* d = Dialogue();
-    d->ralenti = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
-    const QStringList tAvant = EtatDuDocument(fenetre->form);
-    const QString sAvant = Etat();
-    bool bAnnule = false;
+    Banc banc;
+    banc.Saisit(QStringLiteral("4D 4G"));
+    QVERIFY(!banc.form.Cherche(Sens::Suivant));
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Motif hexadécimal incorrect : « 4G »."));
+    banc.Saisit(QStringLiteral("Ā"), true);
+    banc.form.Compte();
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Caractère absent de la page de code Windows-1252 : « Ā »."));
+    QVERIFY(banc.cible.tMontrees.isEmpty());
+    QVERIFY(banc.form.AUnMotif());
+    banc.Saisit(QStringLiteral(" "));
+    QVERIFY(!banc.form.AUnMotif());
+}
+
+// A search slowed to a block every 50 ms: the progress dialog shows after the delay,
+// window-modal over the dialog; « Annuler » stops the scan before its next block and
+// leaves the target and the status line as they were; the next search runs normally.
+void TestRecherche::annulation()
+{
+    Banc banc;
+    banc.cible.t.assign(std::size_t(64 * Chercheur::nBloc), 0);
+    banc.cible.nCourant = 10;
+    banc.form.lblEtat->setText(QStringLiteral("avant"));
+    banc.Saisit(QStringLiteral("01"));
+    std::atomic<int> nBlocs{0};
+    std::atomic<int> nApresAnnuler{-1};
+    banc.form.ralenti = [&] {
+        ++nBlocs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    QString sTexte;
+    bool bModale = false;
+    QWidget* parent = nullptr;
     QTimer pilote;
     connect(&pilote, &QTimer::timeout, this, [&] {
-        auto* progression = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progression || bAnnule)
+        auto* dialogue = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialogue || nApresAnnuler >= 0)
             return;
-        bAnnule = true;
-        QTest::mouseClick(progression->findChild<QPushButton*>(), Qt::LeftButton);
+        sTexte = dialogue->labelText();
+        bModale = dialogue->windowModality() == Qt::WindowModal;
+        parent = dialogue->parentWidget();
+        nApresAnnuler = nBlocs.load();
+        QTest::mouseClick(dialogue->findChild<QPushButton*>(), Qt::LeftButton);
     });
     pilote.start(5);
-    QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
+    banc.form.Cherche(Sens::Suivant);
     pilote.stop();
-    QVERIFY(bAnnule);
-    QCOMPARE(EtatDuDocument(fenetre->form), tAvant);
-    QCOMPARE(Etat(), sAvant);
+    QCOMPARE(sTexte, QStringLiteral("Recherche…"));
+    QVERIFY(bModale);
+    QCOMPARE(parent, &banc.form);
+    // Nothing showed before the delay: a block each 50 ms, so about ten before it.
+    QVERIFY2(nApresAnnuler >= 8, qPrintable(QString::number(nApresAnnuler)));
+    // The cancel is seen at the block after the one running, at the latest.
+    QVERIFY2(nBlocs - nApresAnnuler <= 2, qPrintable(QStringLiteral("%1 / %2").arg(nBlocs).arg(nApresAnnuler)));
+    QVERIFY(banc.cible.tMontrees.isEmpty());
+    QCOMPARE(banc.cible.nCourant, 10);
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("avant"));
     QVERIFY(!QApplication::activeModalWidget());
-    d->ralenti = {};
-    QTest::mouseClick(d->cmdSuivant, Qt::LeftButton);
-    QCOMPARE(Etat(), QStringLiteral("5 page 0 sel 5+1 : Recherche reprise au début du fichier. Trouvé à l'offset 00000005."));
+    banc.form.ralenti = {};
+    banc.cible.t[5] = 1;
+    banc.form.Cherche(Sens::Suivant);
+    QCOMPARE(banc.form.lblEtat->text(), QStringLiteral("Recherche reprise au début du fichier. Trouvé à l'offset 00000005."));
 }
 
 QTEST_MAIN(TestRecherche)

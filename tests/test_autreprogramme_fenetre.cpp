@@ -214,4 +214,4 @@ void TestAutreProgramme::reecriture()
 }
 
 QTEST_MAIN(TestAutreProgramme)
-#include "test_autreprogramme.moc"
+#include "test_autreprogramme_fenetre.moc"

@@ -460,4 +460,4 @@ void TestPageVue::chiffresTapes_choisissentLaPage()
 }
 
 QTEST_MAIN(TestPageVue)
-#include "test_pagevue.moc"
+#include "test_pagevue_fenetre.moc"

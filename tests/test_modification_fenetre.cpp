@@ -386,4 +386,4 @@ void TestModification::sansDialogue()
 }
 
 QTEST_MAIN(TestModification)
-#include "test_modification.moc"
+#include "test_modification_fenetre.moc"

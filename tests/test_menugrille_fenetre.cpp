@@ -275,4 +275,4 @@ void TestMenuGrille::table_toucheDejaPrise_refusee()
 }
 
 QTEST_MAIN(TestMenuGrille)
-#include "test_menugrille.moc"
+#include "test_menugrille_fenetre.moc"

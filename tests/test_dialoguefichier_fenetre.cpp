@@ -191,4 +191,4 @@ void TestDialogueFichier::dossierDeDepart()
 }
 
 QTEST_MAIN(TestDialogueFichier)
-#include "test_dialoguefichier.moc"
+#include "test_dialoguefichier_fenetre.moc"

@@ -222,4 +222,4 @@ void TestDepot::fichierIllisible_memeMessageQueParOuvrir()
 }
 
 QTEST_MAIN(TestDepot)
-#include "test_depot.moc"
+#include "test_depot_fenetre.moc"

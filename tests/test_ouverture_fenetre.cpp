@@ -468,4 +468,4 @@ void TestOuverture::fichierDe2Gio_moins1()
 }
 
 QTEST_MAIN(TestOuverture)
-#include "test_ouverture.moc"
+#include "test_ouverture_fenetre.moc"

@@ -188,4 +188,4 @@ void TestMoment::lectureDechiree()
 }
 
 QTEST_MAIN(TestMoment)
-#include "test_moment.moc"
+#include "test_moment_fenetre.moc"

@@ -68,4 +68,4 @@ void TestNoms::ouvreEtEnregistre()
 }
 
 QTEST_MAIN(TestNoms)
-#include "test_noms.moc"
+#include "test_noms_fenetre.moc"

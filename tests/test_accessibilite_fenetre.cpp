@@ -325,4 +325,4 @@ void TestAccessibilite::boiteMessage()
 }
 
 QTEST_MAIN(TestAccessibilite)
-#include "test_accessibilite.moc"
+#include "test_accessibilite_fenetre.moc"

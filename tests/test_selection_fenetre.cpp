@@ -7,6 +7,7 @@
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/GestesEcrits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,14 +15,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-
-#if defined(__SANITIZE_ADDRESS__)
-// The 2 GiB test asks the sanitised allocator first, which then answers null.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
+#include <optional>
 
 // Selecting bytes and copying them, through the real window and its gestures.
 class TestSelection : public QObject
@@ -39,63 +33,21 @@ private Q_SLOTS:
     void toutSelectionner_sur2Gio();
 
 private:
-    void Joue(const QString& sGeste);
-    QPoint Centre(int ligne, int colonne) const;
-
     FenetreDeTest* fenetre = nullptr;
+    std::optional<GestesEcrits> joueur;
 };
 
 void TestSelection::init()
 {
     fenetre = new FenetreDeTest;
     QVERIFY(fenetre->Prete());
+    joueur.emplace(*fenetre);
 }
 
 void TestSelection::cleanup()
 {
+    joueur.reset();
     delete fenetre;
-}
-
-QPoint TestSelection::Centre(int ligne, int colonne) const
-{
-    const Grille* grd = fenetre->form.grd;
-    return grd->visualRect(grd->model()->index(ligne - 1, colonne)).center();
-}
-
-// One gesture: "clic r c", "maj r c" (Shift+click), "glisse r c r c" (a drag from the
-// first cell to the second), "page k" (chosen from the list), "ctrlA", or a key
-// ("S-" for Shift before Right, Left, Up, Down, PgUp, PgDn, Home, End).
-void TestSelection::Joue(const QString& sGeste)
-{
-    Grille* grd = fenetre->form.grd;
-    const QStringList t = sGeste.split(u' ');
-    const auto n = [&t](int i) { return t[i].toInt(); };
-    if (t[0] == u"clic") {
-        CliqueCellule(grd, n(1), n(2));
-    } else if (t[0] == u"maj") {
-        QTest::mouseClick(grd->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(n(1), n(2)));
-    } else if (t[0] == u"glisse") {
-        QTest::mousePress(grd->viewport(), Qt::LeftButton, {}, Centre(n(1), n(2)));
-        QMouseEvent mouvement(QEvent::MouseMove, Centre(n(3), n(4)), grd->viewport()->mapToGlobal(Centre(n(3), n(4))),
-                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grd->viewport(), &mouvement);
-        QTest::mouseRelease(grd->viewport(), Qt::LeftButton, {}, Centre(n(3), n(4)));
-    } else if (t[0] == u"page") {
-        fenetre->form.cbo->setListIndex(n(1));
-    } else if (t[0] == u"ctrlA") {
-        QTest::keyClick(grd, Qt::Key_A, Qt::ControlModifier);
-    } else {
-        static const QHash<QString, Qt::Key> tTouches = {
-            {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Left"), Qt::Key_Left},
-            {QStringLiteral("Up"), Qt::Key_Up},       {QStringLiteral("Down"), Qt::Key_Down},
-            {QStringLiteral("PgUp"), Qt::Key_PageUp}, {QStringLiteral("PgDn"), Qt::Key_PageDown},
-            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End}};
-        const bool bMaj = t[0].startsWith(QLatin1String("S-"));
-        const QString sTouche = bMaj ? t[0].mid(2) : t[0];
-        QVERIFY2(tTouches.contains(sTouche), qPrintable(sGeste));
-        grd->setFocus();
-        QTest::keyClick(grd, tTouches[sTouche], bMaj ? Qt::ShiftModifier : Qt::NoModifier);
-    }
 }
 
 void TestSelection::gestes_data()
@@ -145,7 +97,7 @@ void TestSelection::gestes()
     QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     Form1& form = fenetre->form;
     for (const QString& sGeste : sGestes.split(u';'))
-        Joue(sGeste);
+        joueur->Joue(sGeste);
     QCOMPARE(form.selection->Ancre().has_value(), nDebut >= 0);
     if (nDebut >= 0) {
         QCOMPARE(form.PlageSelection()->debut, nDebut);
@@ -185,7 +137,7 @@ void TestSelection::copie_formes()
     QFETCH(QString, attendu);
     QVERIFY(fenetre->Ouvre(OctetsCroissants(1000)));
     for (const QString& sGeste : sGestes.split(u';'))
-        Joue(sGeste);
+        joueur->Joue(sGeste);
     QGuiApplication::clipboard()->clear();
     QAction* entree = fenetre->form.findChild<QAction*>(sEntree);
     QVERIFY(entree);
@@ -243,4 +195,4 @@ void TestSelection::toutSelectionner_sur2Gio()
 }
 
 QTEST_MAIN(TestSelection)
-#include "test_selection.moc"
+#include "test_selection_fenetre.moc"

@@ -11,7 +11,7 @@
 
 // Opening and saving through the window on Windows: what a replacement keeps, when the
 // file is written in place instead, and the reasons Windows gives, in French.
-class TestFichiersWindows : public QObject
+class TestWindowsFenetre : public QObject
 {
     Q_OBJECT
 
@@ -47,20 +47,20 @@ DWORD Attributs(const QString& sChemin)
 
 } // namespace
 
-void TestFichiersWindows::init()
+void TestWindowsFenetre::init()
 {
     fenetre.emplace();
     QVERIFY(fenetre->Prete());
     octets = OctetsCroissants(5000);
 }
 
-void TestFichiersWindows::cleanup()
+void TestWindowsFenetre::cleanup()
 {
     fenetre.reset();
 }
 
 // Opens the file (written before) through the open command and changes byte 1000.
-void TestFichiersWindows::Ouvre(const QString& sChemin)
+void TestWindowsFenetre::Ouvre(const QString& sChemin)
 {
     fenetre->plateforme.fichiers.tReponses.push_back(sChemin);
     fenetre->form.mnuOuvrir->trigger();
@@ -69,7 +69,7 @@ void TestFichiersWindows::Ouvre(const QString& sChemin)
     octets[1000] = char(0xAB);
 }
 
-void TestFichiersWindows::enregistre_data()
+void TestWindowsFenetre::enregistre_data()
 {
     QTest::addColumn<QString>("sCas");
     QTest::addColumn<bool>("bRemplace"); // a new file took the name, rather than the old one written in place
@@ -81,7 +81,7 @@ void TestFichiersWindows::enregistre_data()
         << "sans suppression" << false;
 }
 
-void TestFichiersWindows::enregistre()
+void TestWindowsFenetre::enregistre()
 {
     QFETCH(QString, sCas);
     QFETCH(bool, bRemplace);
@@ -124,7 +124,7 @@ void TestFichiersWindows::enregistre()
     QCOMPARE(Noms(fenetre->dossier.path()), tNoms);
 }
 
-void TestFichiersWindows::enregistre_echec_data()
+void TestWindowsFenetre::enregistre_echec_data()
 {
     QTest::addColumn<QString>("sCas");
     QTest::addColumn<QString>("sRaison");
@@ -137,7 +137,7 @@ void TestFichiersWindows::enregistre_echec_data()
     QTest::newRow("caractère interdit dans le nom") << "nom interdit" << "nom de fichier incorrect";
 }
 
-void TestFichiersWindows::enregistre_echec()
+void TestWindowsFenetre::enregistre_echec()
 {
     QFETCH(QString, sCas);
     QFETCH(QString, sRaison);
@@ -177,7 +177,7 @@ void TestFichiersWindows::enregistre_echec()
     SetFileAttributesW(CheminWindows(sChemin).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-void TestFichiersWindows::ouvre_echec_data()
+void TestWindowsFenetre::ouvre_echec_data()
 {
     QTest::addColumn<QString>("sCas");
     QTest::addColumn<QString>("sRaison");
@@ -188,7 +188,7 @@ void TestFichiersWindows::ouvre_echec_data()
     QTest::newRow("un périphérique") << "NUL" << "ce n'est pas un fichier ordinaire";
 }
 
-void TestFichiersWindows::ouvre_echec()
+void TestWindowsFenetre::ouvre_echec()
 {
     QFETCH(QString, sCas);
     QFETCH(QString, sRaison);
@@ -210,5 +210,5 @@ void TestFichiersWindows::ouvre_echec()
              QStringList{QStringLiteral("Impossible d'ouvrir « %1 » : %2.").arg(sNom, sRaison)});
 }
 
-QTEST_MAIN(TestFichiersWindows)
-#include "test_fichierswindows.moc"
+QTEST_MAIN(TestWindowsFenetre)
+#include "test_windows_fenetre.moc"

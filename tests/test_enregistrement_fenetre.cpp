@@ -534,4 +534,4 @@ void TestEnregistrement::boiteDeQt()
 }
 
 QTEST_MAIN(TestEnregistrement)
-#include "test_enregistrement.moc"
+#include "test_enregistrement_fenetre.moc"

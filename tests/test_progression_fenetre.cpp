@@ -349,4 +349,4 @@ void TestProgression::petitFichier_sansDialogue()
 }
 
 QTEST_MAIN(TestProgression)
-#include "test_progression.moc"
+#include "test_progression_fenetre.moc"

@@ -20,16 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-
-#if defined(__SANITIZE_ADDRESS__)
-// Lets the 2 GiB test find out whether the sanitised allocator can give it that much:
-// a malloc that does not fit returns null instead of ending the run.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
-#endif
-
 namespace {
 
 const QString sInviteAttendue = QStringLiteral("Byteloupe|Offset à atteindre en hexadécimal :");
@@ -368,4 +358,4 @@ void TestAllerA::fichierDe2Gio()
 }
 
 QTEST_MAIN(TestAllerA)
-#include "test_allera.moc"
+#include "test_allera_fenetre.moc"

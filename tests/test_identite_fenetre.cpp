@@ -275,4 +275,4 @@ void TestIdentite::boiteDeQt()
 }
 
 QTEST_MAIN(TestIdentite)
-#include "test_identite.moc"
+#include "test_identite_fenetre.moc"

@@ -626,4 +626,4 @@ void TestForm2::listes_texteTape()
 }
 
 QTEST_MAIN(TestForm2)
-#include "test_form2.moc"
+#include "test_form2_fenetre.moc"
