@@ -3,6 +3,7 @@
 #include "document/Hote.h"
 #include "platform/Centrage.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // A tool window of class T, whose constructor takes (Hote&, QWidget* parent): made at
@@ -14,6 +15,11 @@ class FenetreOutil
 {
 public:
     explicit FenetreOutil(Hote& hote) : hote(hote) {}
+    // The window goes with its owner, before the document it follows: work of the window
+    // that reads the bytes on another thread ends while they are still there.
+    ~FenetreOutil() { delete fenetre.data(); }
+    FenetreOutil(const FenetreOutil&) = delete;
+    FenetreOutil& operator=(const FenetreOutil&) = delete;
 
     // Opens the window, or brings it forward.
     T& Montre()
@@ -32,5 +38,5 @@ public:
 
 private:
     Hote& hote;
-    T* fenetre = nullptr;
+    QPointer<T> fenetre;
 };

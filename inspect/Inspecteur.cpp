@@ -11,7 +11,6 @@
 #include "platform/Twips.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -26,37 +25,6 @@ constexpr int nHauteurClient = 6000;
 constexpr int nHauteurLigne = 17;
 constexpr int nLargeurNoms = 200;
 constexpr int nLargeurValeurs = 232;
-
-// The table's look is the grid's: white cells over the background colour, a light
-// grey selection, the grid's header sections.
-void HabilleCommeLaGrille(QTableView* tbl)
-{
-    QPalette p = tbl->palette();
-    p.setColor(QPalette::Base, CouleurBGR(couleurs::Blanc));
-    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
-    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
-        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
-    }
-    tbl->setPalette(p);
-    auto* style = new StyleGrille(QApplication::style()->name());
-    style->setParent(tbl);
-    tbl->setStyle(style);
-    tbl->horizontalHeader()->setStyle(style);
-    tbl->verticalHeader()->setStyle(style);
-    tbl->setItemDelegate(new DelegueGrille(tbl));
-}
-
-void FixeEntete(QHeaderView* entete, int nTaille)
-{
-    entete->setSectionsClickable(false);
-    entete->setSectionsMovable(false);
-    entete->setHighlightSections(false);
-    entete->setSectionResizeMode(QHeaderView::Fixed);
-    entete->setMinimumSectionSize(1);
-    entete->setDefaultSectionSize(nTaille);
-}
 
 } // namespace
 

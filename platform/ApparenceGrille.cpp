@@ -2,6 +2,10 @@
 
 #include "platform/Couleurs.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -36,4 +40,33 @@ QString DelegueGrille::displayText(const QVariant& valeur, const QLocale& langue
     QString s = QStyledItemDelegate::displayText(valeur, langue);
     s.replace(QChar(0x00AD), QChar(u'-'));
     return s;
+}
+
+void HabilleCommeLaGrille(QTableView* tbl)
+{
+    QPalette p = tbl->palette();
+    p.setColor(QPalette::Base, CouleurBGR(couleurs::Blanc));
+    p.setColor(QPalette::Window, CouleurBGR(couleurs::Fond));
+    p.setColor(QPalette::Text, CouleurBGR(couleurs::Texte));
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Highlight, CouleurBGR(couleurs::Selection));
+        p.setColor(groupe, QPalette::HighlightedText, CouleurBGR(couleurs::Texte));
+    }
+    tbl->setPalette(p);
+    auto* style = new StyleGrille(QApplication::style()->name());
+    style->setParent(tbl);
+    tbl->setStyle(style);
+    tbl->horizontalHeader()->setStyle(style);
+    tbl->verticalHeader()->setStyle(style);
+    tbl->setItemDelegate(new DelegueGrille(tbl));
+}
+
+void FixeEntete(QHeaderView* entete, int nTaille)
+{
+    entete->setSectionsClickable(false);
+    entete->setSectionsMovable(false);
+    entete->setHighlightSections(false);
+    entete->setSectionResizeMode(QHeaderView::Fixed);
+    entete->setMinimumSectionSize(1);
+    entete->setDefaultSectionSize(nTaille);
 }

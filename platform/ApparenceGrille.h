@@ -3,6 +3,9 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
+class QHeaderView;
+class QTableView;
+
 // The grid's own look: grid lines in the background colour; header sections on the
 // background colour, a dark line on their right and at their foot, the text 2 pixels in.
 // Drawn here, not by a style sheet: Qt's style-sheet machinery would take over every
@@ -28,3 +31,9 @@ public:
 
     QString displayText(const QVariant& valeur, const QLocale& langue) const override;
 };
+
+// A tool window's table in the grid's look: white cells over the background colour, a
+// light grey selection, the grid's header sections and cell painting.
+void HabilleCommeLaGrille(QTableView* tbl);
+// Header sections of one fixed size, neither clickable nor movable.
+void FixeEntete(QHeaderView* entete, int nTaille);
