@@ -67,4 +67,6 @@ void ConstruitCommandes(Form1& form)
     // The tool windows, last, each a FenetreOutil of its folder's window.
     t.Ajoute("mnuGrilleInspecteur", QStringLiteral("Inspecteur"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
              [&form] { form.MontreInspecteur(); });
+    t.Ajoute("mnuGrilleChaines", QStringLiteral("Chaînes"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
+             [&form] { form.MontreChaines(); });
 }

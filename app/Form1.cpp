@@ -7,6 +7,7 @@
 #include "files/Ouverture.h"
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
+#include "strings/FenetreChaines.h"
 #include "platform/Accessibilite.h"
 #include "platform/Apparence.h"
 #include "platform/Calculatrices.h"

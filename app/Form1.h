@@ -27,6 +27,7 @@ class Grille;
 class Historique;
 class Hote;
 class Inspecteur;
+class FenetreChaines;
 class ListeDeroulante;
 class MenuGrille;
 class ModelePages;
@@ -68,6 +69,7 @@ public:
     Hote* hote = nullptr;
     std::unique_ptr<CommandesRecherche> recherche;
     std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
+    std::unique_ptr<FenetreOutil<FenetreChaines>> chaines;
 
     // Page view.
     void AffichePage();
@@ -100,6 +102,8 @@ public:
     void RepondFinDeSession(SessionDeBureau& session);
     // The inspector: opens its window, or brings it forward.
     void MontreInspecteur();
+    // The text runs: opens their window, or brings it forward.
+    void MontreChaines();
     // Main window.
     void LanceCalculatrice();
     void Quitte();

@@ -11,6 +11,7 @@
 #include "find/CommandesRecherche.h"
 #include "inspect/Inspecteur.h"
 #include "platform/MenuGrille.h"
+#include "strings/FenetreChaines.h"
 #include "view/AllerA.h"
 #include "view/Selection.h"
 #include "view/VuePage.h"
@@ -38,6 +39,7 @@ void Form1::ConstruitObjets()
     hote = new HoteForm1(*this, plateforme.messages);
     recherche = std::make_unique<CommandesRecherche>(*hote);
     inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
+    chaines = std::make_unique<FenetreOutil<FenetreChaines>>(*hote);
 }
 
 void Form1::ConstruitMenuGrille()
@@ -77,3 +79,4 @@ void Form1::dragEnterEvent(QDragEnterEvent* e) { depot->Entre(e); }
 void Form1::dropEvent(QDropEvent* e) { depot->Depose(e); }
 
 void Form1::MontreInspecteur() { inspecteur->Montre(); }
+void Form1::MontreChaines() { chaines->Montre(); }

@@ -227,7 +227,8 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
         QStringLiteral("mnuGrilleRechercher|Rechercher...|Ctrl+F"),
         QStringLiteral("mnuGrilleSuivant|Rechercher le suivant|F3"),
         QStringLiteral("mnuGrillePrecedent|Rechercher le précédent|Shift+F3"),
-        QStringLiteral("mnuGrilleInspecteur|Inspecteur|Ctrl+I")}));
+        QStringLiteral("mnuGrilleInspecteur|Inspecteur|Ctrl+I"),
+        QStringLiteral("mnuGrilleChaines|Chaînes|Ctrl+T")}));
     // The menu shows the table's entries in the table's order.
     QStringList tMenu;
     for (const QAction* a : mnu.Menu()->actions())
@@ -238,7 +239,7 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
             tTable << e.sNom;
     QCOMPARE(tMenu, tTable);
     QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleRechercher"),
-                                        QStringLiteral("mnuGrilleInspecteur")}));
+                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleChaines")}));
     OuvreFichierDe(20);
     CliqueCellule(fenetre->form.grd, 1, 2);
     QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("mnuGrilleModifier"),
@@ -246,7 +247,7 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
                                         QStringLiteral("mnuGrilleCopierC"), QStringLiteral("mnuGrilleColler"),
                                         QStringLiteral("mnuGrilleToutSelectionner"), QStringLiteral("mnuGrilleRechercher"),
                                         QStringLiteral("mnuGrilleSuivant"), QStringLiteral("mnuGrillePrecedent"),
-                                        QStringLiteral("mnuGrilleInspecteur")}));
+                                        QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleChaines")}));
     QTest::keyClicks(fenetre->form.grd, QStringLiteral("AB"));
     QVERIFY(Actives(mnu).contains(QStringLiteral("mnuGrilleAnnuler")));
 }
