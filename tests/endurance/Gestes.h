@@ -8,16 +8,17 @@
 #define BYTELOUPE_GESTES(GESTE)                                                                   \
     GESTE(5, GesteOuvrir)      /* Fichiers.cpp */                                                 \
     GESTE(8, GestePage)        /* Navigation.cpp */                                               \
-    GESTE(9, GesteClic)        /* Navigation.cpp */                                               \
-    GESTE(10, GesteFleches)    /* Navigation.cpp */                                               \
+    GESTE(8, GesteClic)        /* Navigation.cpp */                                               \
+    GESTE(8, GesteFleches)     /* Navigation.cpp */                                               \
     GESTE(10, GesteModifier)   /* Modification.cpp */                                             \
     GESTE(6, GesteAllerA)      /* Navigation.cpp */                                               \
     GESTE(8, GesteEnregistrer) /* Fichiers.cpp */                                                 \
     GESTE(2, GesteQuitter)     /* Fichiers.cpp */                                                 \
-    GESTE(12, GesteTaper)      /* Frappe.cpp */                                                   \
+    GESTE(10, GesteTaper)      /* Frappe.cpp */                                                   \
     GESTE(9, GesteAnnuler)     /* Annulation.cpp */                                               \
     GESTE(6, GesteSelection)   /* Selection.cpp */                                                \
     GESTE(3, GesteCopier)      /* PressePapiers.cpp */                                            \
     GESTE(3, GesteColler)      /* PressePapiers.cpp */                                            \
     GESTE(4, GesteRechercher)  /* Recherche.cpp */                                                \
-    GESTE(5, GesteInspecteur)  /* Inspecteur.cpp */
+    GESTE(5, GesteInspecteur)  /* Inspecteur.cpp */                                               \
+    GESTE(5, GesteChaines)     /* Chaines.cpp */

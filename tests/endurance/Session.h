@@ -101,6 +101,7 @@ private:
     void VerifieGrille();
     void VerifieEtiquette(const Etiquette* l, const QString& sCaption, std::uint32_t couleur);
     void VerifieInspecteur();
+    void VerifieChaines();
     void VerifieDisque();
     void Ecart(const QString& s);
 

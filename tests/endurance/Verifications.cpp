@@ -37,6 +37,7 @@ void TestEndurance::Verifie()
     VerifieEtiquette(form->lblFichier, m.sFichier, couleurs::Texte);
     VerifieEtiquette(form->lblTaille, m.sTaille, couleurs::Texte);
     VerifieInspecteur();
+    VerifieChaines();
     if (attendu.bDisque)
         VerifieDisque();
     if (!form->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
