@@ -90,4 +90,13 @@ GESTES = [
     Geste("« Aller à cette valeur » past the end", touches("Return"), ["Offset hors du fichier."]),
     Geste("the message closed: back in the inspector", touches("Return"), ["61936"]),
     Geste("closing the inspector", FERME, ["Byteloupe frame"]),
+    # The runs of the file (its four of bytes 20 to 7E): the table and its first row heard,
+    # then the count, a notification.
+    Geste("Ctrl+T: the text runs", touches("ctrl+t"),
+          ["Chaînes dialog", "4 chaînes", "Chaînes trouvées", "table with 4 rows 4 columns", "00000020"]),
+    Geste("Down in the runs", touches("Down"), ["00000120", "95", "ASCII"]),
+    # Enter selects the run in the grid, heard once the window closes.
+    Geste("Enter: « Aller à la chaîne »", touches("Return")),
+    Geste("Tab to « Aller à la chaîne »", touches("Tab"), ["Aller à la chaîne push button"]),
+    Geste("closing the text runs: the run's row in the grid", FERME, ["Byteloupe frame", "00000120"]),
 ]
