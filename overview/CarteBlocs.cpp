@@ -28,10 +28,10 @@ bool CarteBlocs::MetAJour(std::span<const std::uint8_t> octets, const std::vecto
 {
     std::vector<std::int64_t> tNumeros;
     for (const Plage& plage : tPlages) {
-        if (plage.nLongueur <= 0 || plage.nDebut >= geometrie.nTaille)
+        if (plage.n <= 0 || plage.debut >= geometrie.nTaille)
             continue;
-        const std::int64_t nFin = std::min(geometrie.nTaille, plage.nDebut + plage.nLongueur);
-        for (std::int64_t k = geometrie.BlocDe(std::max<std::int64_t>(0, plage.nDebut)); k <= geometrie.BlocDe(nFin - 1); ++k)
+        const std::int64_t nFin = std::min(geometrie.nTaille, std::int64_t(plage.debut) + plage.n);
+        for (std::int64_t k = geometrie.BlocDe(std::max<std::int64_t>(0, plage.debut)); k <= geometrie.BlocDe(nFin - 1); ++k)
             tNumeros.push_back(k);
     }
     std::sort(tNumeros.begin(), tNumeros.end());

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "document/Plage.h"
 #include "overview/Blocs.h"
 #include "platform/ControleTravail.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
-
-// Bytes of the document that an edit changed.
-struct Plage
-{
-    std::int64_t nDebut = 0;
-    std::int64_t nLongueur = 0;
-};
 
 // The blocks of a whole document, one per pixel of the picture: computed once on all
 // cores, then kept up to date block by block as edits change bytes. The document's
@@ -26,7 +20,8 @@ public:
     // mebibyte on all cores; progress in bytes, a stop seen at every piece. False when
     // stopped: the blocks not reached keep what they held.
     bool Calcule(std::span<const std::uint8_t> octets, const ControleTravail& controle = {});
-    // Describes again the blocks that the changed ranges touch, and those alone.
+    // Describes again the blocks that the changed ranges (the document's, as an edit tells
+    // them) touch, and those alone.
     bool MetAJour(std::span<const std::uint8_t> octets, const std::vector<Plage>& tPlages,
                   const ControleTravail& controle = {});
 

@@ -134,8 +134,8 @@ void TestBlocs::MiseAJour()
         QVERIFY(carte.Calcule(o));
         std::vector<Plage> tPlages;
         for (int i = int(g.bounded(4)); i >= 0; --i) {
-            const Plage p{g.bounded(qint64(o.size())), 1 + g.bounded(qint64(5000))};
-            for (std::int64_t j = p.nDebut; j < std::min<std::int64_t>(std::int64_t(o.size()), p.nDebut + p.nLongueur); ++j)
+            const Plage p{std::int32_t(g.bounded(int(o.size()))), 1 + std::int32_t(g.bounded(5000))};
+            for (std::int64_t j = p.debut; j < std::min<std::int64_t>(std::int64_t(o.size()), p.Fin()); ++j)
                 o[std::size_t(j)] = std::uint8_t(g.bounded(nCas % 2 ? 256 : 2));
             tPlages.push_back(p);
         }
