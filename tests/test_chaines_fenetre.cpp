@@ -186,7 +186,7 @@ void TestChainesFenetre::ouverture()
 void TestChainesFenetre::listeEtNombre_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::newRow("texte et zéros") << QByteArray("abc\0abcd\0\tefgh ij\x7f" "klmn", 24);
+    QTest::newRow("texte et zéros") << QByteArray("abc\0abcd\0\tefgh ij\x7f" "klmn", 22);
     QTest::newRow("une chaîne jusqu'à la fin") << QByteArray("xyzw");
     QTest::newRow("sans chaîne") << QByteArray(300, '\x01');
     QTest::newRow("croissants") << OctetsCroissants(1000);
