@@ -114,12 +114,22 @@ void FenetreChaines::ConstruitTableau()
     // Every row of one height, set once: nothing is measured row by row, which millions
     // of rows could not afford.
     FixeEntete(tbl->horizontalHeader(), nLargeurColonne);
-    FixeEntete(tbl->verticalHeader(), nHauteurLigne);
     tbl->horizontalHeader()->setStretchLastSection(true);
     tbl->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tbl->horizontalHeader()->setFixedHeight(nHauteurLigne);
-    tbl->verticalHeader()->hide();
     HabilleCommeLaGrille(tbl);
+    RenouvelleEnteteDeLignes();
+}
+
+void FenetreChaines::RenouvelleEnteteDeLignes()
+{
+    // A header holds 8 bytes for every row its model has had, and keeps them once the
+    // rows go: a new one, hidden, lets them go with the list.
+    auto* entete = new QHeaderView(Qt::Vertical, tbl);
+    FixeEntete(entete, nHauteurLigne);
+    entete->setStyle(tbl->horizontalHeader()->style());
+    tbl->setVerticalHeader(entete);
+    entete->hide();
 }
 
 void FenetreChaines::ConstruitBas()

@@ -86,6 +86,7 @@ private:
     void ConstruitBas();
     void RelieEvenements();
     void RelieDocument();
+    void RenouvelleEnteteDeLignes();
 
     void Interrompt();
     void Attend(bool bBalayage);

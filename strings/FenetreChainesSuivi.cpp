@@ -183,6 +183,7 @@ void FenetreChaines::Oublie()
     octetsListes = {};
     tChaines.reset();
     modele->Montre({}, nullptr);
+    RenouvelleEnteteDeLignes();
 }
 
 void FenetreChaines::Annule()
