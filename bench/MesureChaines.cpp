@@ -1,5 +1,6 @@
 #include "bench/MesureChaines.h"
 
+#include "bench/Systeme.h"
 #include "overview/CarteBlocs.h"
 #include "strings/BalayageChaines.h"
 #include "strings/FenetreChaines.h"
@@ -106,21 +107,28 @@ void MesureFenetre(const Tampon& t, const QString& sQuoi, std::vector<Ligne>& tL
     FenetreChaines fenetre(hote, nullptr);
     std::vector<double> tScan, tFenetre;
     std::size_t nChaines = 0;
+    qint64 nPic = -1;
     for (int i = 0; i < nRepetitions; ++i) {
         tScan.push_back(Chronometre([&] { nChaines = ListeChaines(t, {})->size(); }));
+        // The memory the window takes at its peak, the scan's included, from the last run.
+        const qint64 nAvant = RemetPicAZero() ? Pic() : -1;
         tFenetre.push_back(Chronometre([&] {
             fenetre.show();
             if (!QTest::qWaitFor([&] { return !fenetre.Travaille(); }, 600000))
                 Signale(QStringLiteral("« Chaînes » ne finit pas"));
         }));
+        if (nAvant >= 0)
+            nPic = Pic() - nAvant;
         fenetre.hide();
     }
     const double d = Mediane(tFenetre);
     const double dScan = Mediane(tScan);
     const double r = Ratio(d, dScan);
-    tLignes.push_back({QStringLiteral("« Chaînes » window opened on 1 GiB of %1 until its count shows (%L2 rows)")
+    tLignes.push_back({QStringLiteral("« Chaînes » window opened on 1 GiB of %1 until its count shows (%L2 rows, "
+                                      "peak %3 bytes a row)")
                            .arg(sQuoi)
-                           .arg(qulonglong(nChaines)),
+                           .arg(qulonglong(nChaines))
+                           .arg(double(nPic) / double(std::max<std::size_t>(1, nChaines)), 0, 'f', 1),
                        Duree(d), QStringLiteral("the scan alone, same bytes: ") + Duree(dScan), r,
                        QStringLiteral("≤ 1.25×"), r <= 1.25});
 }
