@@ -87,6 +87,8 @@ void ConstruitCommandes(Form1& form)
              [&form] { form.MontreInspecteur(); });
     t.Ajoute("mnuGrilleSommes", QStringLiteral("Sommes de contrôle"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
              [&form] { form.MontreSommes(); });
+    t.Ajoute("mnuGrilleChaines", QStringLiteral("Chaînes"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
+             [&form] { form.MontreChaines(); });
     t.Ajoute("mnuGrilleVueEnsemble", QStringLiteral("Vue d'ensemble"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
              [&form] { form.vueEnsemble->Montre(); });
 }

@@ -19,6 +19,7 @@
 #include "platform/ListeDeroulante.h"
 #include "platform/MenuGrille.h"
 #include "platform/Twips.h"
+#include "strings/FenetreChaines.h"
 #include "view/ModelePages.h"
 #include "view/Selection.h"
 #include "view/VuePage.h"

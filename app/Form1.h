@@ -28,6 +28,7 @@ class Historique;
 class Hote;
 class FenetreSommes;
 class Inspecteur;
+class FenetreChaines;
 class ListeDeroulante;
 class MenuGrille;
 class ModelePages;
@@ -72,6 +73,7 @@ public:
     std::unique_ptr<FenetreOutil<Inspecteur>> inspecteur;
     std::unique_ptr<FenetreOutil<FenetreSommes>> sommes;
     std::unique_ptr<FenetreOutil<VueEnsemble>> vueEnsemble;
+    std::unique_ptr<FenetreOutil<FenetreChaines>> chaines;
 
     // Page view.
     void AffichePage();
@@ -106,6 +108,8 @@ public:
     void MontreInspecteur();
     // The checksums: opens their window, or brings it forward.
     void MontreSommes();
+    // The text runs: opens their window, or brings it forward.
+    void MontreChaines();
     // Main window.
     void LanceCalculatrice();
     void Quitte();

@@ -13,6 +13,7 @@
 #include "inspect/Inspecteur.h"
 #include "overview/VueEnsemble.h"
 #include "platform/MenuGrille.h"
+#include "strings/FenetreChaines.h"
 #include "view/AllerA.h"
 #include "view/Selection.h"
 #include "view/VuePage.h"
@@ -42,6 +43,7 @@ void Form1::ConstruitObjets()
     inspecteur = std::make_unique<FenetreOutil<Inspecteur>>(*hote);
     sommes = std::make_unique<FenetreOutil<FenetreSommes>>(*hote);
     vueEnsemble = std::make_unique<FenetreOutil<VueEnsemble>>(*hote);
+    chaines = std::make_unique<FenetreOutil<FenetreChaines>>(*hote);
 }
 
 void Form1::ConstruitMenuGrille()
@@ -82,3 +84,4 @@ void Form1::dropEvent(QDropEvent* e) { depot->Depose(e); }
 
 void Form1::MontreInspecteur() { inspecteur->Montre(); }
 void Form1::MontreSommes() { sommes->Montre(); }
+void Form1::MontreChaines() { chaines->Montre(); }

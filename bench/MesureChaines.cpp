@@ -1,10 +1,14 @@
 #include "bench/MesureChaines.h"
 
+#include "bench/Systeme.h"
 #include "overview/CarteBlocs.h"
 #include "strings/BalayageChaines.h"
+#include "strings/FenetreChaines.h"
+#include "tests/support/HoteDeTest.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <cstring>
 #include <random>
@@ -94,6 +98,41 @@ void MesureListe(const Tampon& t, const QString& sQuoi, const QString& sChemin, 
     }
 }
 
+// The window « Chaînes » from its opening to its count shown, against the scan alone, in
+// turn: what the window adds (the table's rows, the list handed over) to the scan.
+void MesureFenetre(const Tampon& t, const QString& sQuoi, std::vector<Ligne>& tLignes)
+{
+    HoteDeTest hote;
+    hote.vue = t;
+    FenetreChaines fenetre(hote, nullptr);
+    std::vector<double> tScan, tFenetre;
+    std::size_t nChaines = 0;
+    qint64 nPic = -1;
+    for (int i = 0; i < nRepetitions; ++i) {
+        tScan.push_back(Chronometre([&] { nChaines = ListeChaines(t, {})->size(); }));
+        // The memory the window takes at its peak, the scan's included, from the last run.
+        const qint64 nAvant = RemetPicAZero() ? Pic() : -1;
+        tFenetre.push_back(Chronometre([&] {
+            fenetre.show();
+            if (!QTest::qWaitFor([&] { return !fenetre.Travaille(); }, 600000))
+                Signale(QStringLiteral("« Chaînes » ne finit pas"));
+        }));
+        if (nAvant >= 0)
+            nPic = Pic() - nAvant;
+        fenetre.hide();
+    }
+    const double d = Mediane(tFenetre);
+    const double dScan = Mediane(tScan);
+    const double r = Ratio(d, dScan);
+    tLignes.push_back({QStringLiteral("« Chaînes » window opened on 1 GiB of %1 until its count shows (%L2 rows, "
+                                      "peak %3 bytes a row)")
+                           .arg(sQuoi)
+                           .arg(qulonglong(nChaines))
+                           .arg(double(nPic) / double(std::max<std::size_t>(1, nChaines)), 0, 'f', 1),
+                       Duree(d), QStringLiteral("the scan alone, same bytes: ") + Duree(dScan), r,
+                       QStringLiteral("≤ 1.25×"), r <= 1.25});
+}
+
 // The two in turn, so that a machine busy with other work weighs on both alike.
 void MesureCarte(const Tampon& t, const QString& sQuoi, std::vector<Ligne>& tLignes)
 {
@@ -135,11 +174,13 @@ void MesureChaines(const QString& sDossier, std::vector<Ligne>& tLignes)
     if (!Ecrit(t, sChemin))
         Signale(QStringLiteral("écriture manquée : %1").arg(sChemin));
     MesureListe(t, QStringLiteral("random bytes"), sChemin, tLignes);
+    MesureFenetre(t, QStringLiteral("random bytes"), tLignes);
     RemplitTexte(t);
     MesureCarte(t, QStringLiteral("words"), tLignes);
     if (!Ecrit(t, sChemin))
         Signale(QStringLiteral("écriture manquée : %1").arg(sChemin));
     MesureListe(t, QStringLiteral("words"), sChemin, tLignes);
+    MesureFenetre(t, QStringLiteral("words"), tLignes);
     std::memset(t.data(), 0, t.size());
     MesureCarte(t, QStringLiteral("zeros"), tLignes);
     QFile::remove(sChemin);

@@ -42,8 +42,6 @@ QString DelegueGrille::displayText(const QVariant& valeur, const QLocale& langue
     return s;
 }
 
-namespace {
-
 void HabilleCommeLaGrille(QTableView* tbl)
 {
     QPalette p = tbl->palette();
@@ -73,7 +71,6 @@ void FixeEntete(QHeaderView* entete, int nTaille)
     entete->setDefaultSectionSize(nTaille);
 }
 
-} // namespace
 
 void PrepareTableFixe(QTableView* tbl, QAbstractItemView::SelectionBehavior comportement, int nLargeurNoms,
                       int nLargeurColonnes, int nHauteurLigne)

@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
+class QHeaderView;
 class QTableView;
 
 // The grid's own look: grid lines in the background colour; header sections on the
@@ -32,6 +33,11 @@ public:
     QString displayText(const QVariant& valeur, const QLocale& langue) const override;
 };
 
+// A table in the grid's look: white cells over the background colour, a light grey
+// selection, the grid's header sections and cell painting.
+void HabilleCommeLaGrille(QTableView* tbl);
+// Header sections of one fixed size, which the user neither moves nor resizes.
+void FixeEntete(QHeaderView* entete, int nTaille);
 // A tool window's table of fixed rows and columns: read only, one cell or row chosen at a
 // time (comportement), no scroll bar, Tab leaving it; its row names nLargeurNoms wide, its
 // columns nLargeurColonnes, its rows and column header nHauteurLigne high; in the grid's

@@ -290,6 +290,7 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
         QStringLiteral("mnuGrillePrecedent|Rechercher le précédent|Shift+F3"),
         QStringLiteral("mnuGrilleInspecteur|Inspecteur|Ctrl+I"),
         QStringLiteral("mnuGrilleSommes|Sommes de contrôle|Ctrl+H"),
+        QStringLiteral("mnuGrilleChaines|Chaînes|Ctrl+T"),
         QStringLiteral("mnuGrilleVueEnsemble|Vue d'ensemble|Ctrl+M")}));
     // The menu shows the table's entries in the table's order.
     QStringList tMenu;
@@ -304,7 +305,7 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
                                         QStringLiteral("toucheEnregistrer"), QStringLiteral("toucheAllerA"),
                                         QStringLiteral("mnuGrilleRechercher"),
                                         QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes"),
-                                        QStringLiteral("mnuGrilleVueEnsemble")}));
+                                        QStringLiteral("mnuGrilleChaines"), QStringLiteral("mnuGrilleVueEnsemble")}));
     OuvreFichierDe(20);
     CliqueCellule(fenetre->form.grd, 1, 2);
     QCOMPARE(Actives(mnu), (QStringList{QStringLiteral("toucheMenus"), QStringLiteral("toucheOuvrir"),
@@ -315,7 +316,7 @@ void TestMenuGrille::table_entreesTouchesOrdreEtEtat()
                                         QStringLiteral("mnuGrilleToutSelectionner"), QStringLiteral("mnuGrilleRechercher"),
                                         QStringLiteral("mnuGrilleSuivant"), QStringLiteral("mnuGrillePrecedent"),
                                         QStringLiteral("mnuGrilleInspecteur"), QStringLiteral("mnuGrilleSommes"),
-                                        QStringLiteral("mnuGrilleVueEnsemble")}));
+                                        QStringLiteral("mnuGrilleChaines"), QStringLiteral("mnuGrilleVueEnsemble")}));
     QTest::keyClicks(fenetre->form.grd, QStringLiteral("AB"));
     QVERIFY(Actives(mnu).contains(QStringLiteral("mnuGrilleAnnuler")));
 }

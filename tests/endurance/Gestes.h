@@ -8,13 +8,13 @@
 #define BYTELOUPE_GESTES(GESTE)                                                                   \
     GESTE(5, GesteOuvrir)      /* Fichiers.cpp */                                                 \
     GESTE(7, GestePage)        /* Navigation.cpp */                                               \
-    GESTE(8, GesteClic)         /* Navigation.cpp */                                               \
-    GESTE(9, GesteFleches)     /* Navigation.cpp */                                               \
+    GESTE(7, GesteClic)         /* Navigation.cpp */                                               \
+    GESTE(8, GesteFleches)     /* Navigation.cpp */                                               \
     GESTE(8, GesteModifier)    /* Modification.cpp */                                             \
     GESTE(5, GesteAllerA)      /* Navigation.cpp */                                               \
     GESTE(7, GesteEnregistrer) /* Fichiers.cpp */                                                 \
     GESTE(2, GesteQuitter)     /* Fichiers.cpp */                                                 \
-    GESTE(10, GesteTaper)      /* Frappe.cpp */                                                   \
+    GESTE(9, GesteTaper)       /* Frappe.cpp */                                                   \
     GESTE(9, GesteAnnuler)     /* Annulation.cpp */                                               \
     GESTE(6, GesteSelection)   /* Selection.cpp */                                                \
     GESTE(3, GesteCopier)      /* PressePapiers.cpp */                                            \
@@ -25,4 +25,5 @@
     GESTE(3, GesteInspecteur)  /* Inspecteur.cpp */                                               \
     GESTE(2, GesteEcrireInspecteur) /* Inspecteur.cpp */                                          \
     GESTE(3, GesteSommes)      /* Sommes.cpp */                                                  \
+    GESTE(3, GesteChaines)     /* Chaines.cpp */                                                 \
     GESTE(3, GesteVueEnsemble) /* VueEnsemble.cpp */

@@ -107,6 +107,7 @@ private:
     void VerifieInspecteur();
     void VerifieSommes();
     void VerifieVueEnsemble();
+    void VerifieChaines();
     void VerifieDisque();
     void Ecart(const QString& s);
 

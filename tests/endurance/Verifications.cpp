@@ -39,6 +39,7 @@ void TestEndurance::Verifie()
     VerifieInspecteur();
     VerifieSommes();
     VerifieVueEnsemble();
+    VerifieChaines();
     if (attendu.bDisque)
         VerifieDisque();
     if (!form->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())

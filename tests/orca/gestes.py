@@ -140,4 +140,13 @@ GESTES = [
     Geste("« Remplacer » with none left", touches("space"), ["Aucune occurrence."]),
     Geste("Escape closes the dialog", touches("Escape"), ["Byteloupe frame"]),
     Geste("F3 with none left: the notice", touches("F3"), ["Aucune occurrence."]),
+    # The file's four runs of bytes 20 to 7E, where neither the inspector's write nor the
+    # replacements went: the table and its first row heard, then the count, a notification.
+    Geste("Ctrl+T: the text runs", touches("ctrl+t"),
+          ["Chaînes dialog", "4 chaînes", "Chaînes trouvées", "table with 4 rows 4 columns", "00000020"]),
+    Geste("Down in the runs", touches("Down"), ["00000120", "95", "ASCII"]),
+    # Enter selects the run in the grid, heard once the window closes.
+    Geste("Enter: « Aller à la chaîne »", touches("Return")),
+    Geste("Tab to « Aller à la chaîne »", touches("Tab"), ["Aller à la chaîne push button"]),
+    Geste("closing the text runs: the run's row in the grid", FERME, ["Byteloupe frame", "00000120"]),
 ]
