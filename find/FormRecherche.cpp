@@ -25,14 +25,6 @@ constexpr int nHauteurClient = 3600;
 constexpr int nLongueurMax = 256;
 const QString sAnnulee = QStringLiteral("Recherche annulée.");
 
-template <typename Controle>
-Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
-{
-    controle->setObjectName(QLatin1String(nom));
-    controle->setGeometry(geometrie);
-    return controle;
-}
-
 } // namespace
 
 FormRecherche::FormRecherche(Hote& hote, QWidget* parent) : QDialog(parent), hote(hote)

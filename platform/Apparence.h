@@ -2,10 +2,11 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLatin1String>
+#include <QRect>
 
 class QDialog;
 class QGroupBox;
-class QRect;
 class QSize;
 class QStyle;
 class QWidget;
@@ -33,3 +34,12 @@ QStyle* NouveauStyleDeCadre(QWidget* fenetre);
 // one frame « Frame1 » at its place, both in twips. Gives the frame.
 QGroupBox* HabilleFenetreOutil(QDialog* fenetre, const QString& sNom, const QString& sTitre, QSize tailleTwips,
                                QRect cadreTwips);
+
+// A control named nom, at geometrie (in pixels): how a window's controls are placed.
+template <typename Controle>
+Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
+{
+    controle->setObjectName(QLatin1String(nom));
+    controle->setGeometry(geometrie);
+    return controle;
+}

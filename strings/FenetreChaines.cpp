@@ -31,14 +31,6 @@ constexpr int nLongueurMax = 4096;
 // As long a filter as a search's pattern.
 constexpr int nFiltreMax = 256;
 
-template <typename Controle>
-Controle* Nomme(Controle* controle, const char* nom, QRect geometrie)
-{
-    controle->setObjectName(QLatin1String(nom));
-    controle->setGeometry(geometrie);
-    return controle;
-}
-
 } // namespace
 
 FenetreChaines::FenetreChaines(Hote& hote, QWidget* parent)
