@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// A count in French, its groups of three digits apart by a narrow no-break space
-// (« 1 048 576 »), whatever the system's language.
-QString NombreEnFrancais(std::int64_t n);
-
 // The range the checksums were computed for, as the window says it: « Sélection,
 // octets 0000000A à 000003FF (1 014 octets) », « Document entier, … », with the offsets
 // as the main window writes them.

@@ -4,11 +4,11 @@
 #include "overview/CouleursBlocs.h"
 #include "overview/ModeleBlocs.h"
 #include "platform/Etiquette.h"
+#include "platform/Nombres.h"
 #include "platform/TacheDeFond.h"
 #include "view/GeometriePage.h"
 
 #include <QAccessible>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -143,10 +143,9 @@ void VueEnsemble::Affiche(std::shared_ptr<const CarteBlocs> nouvelle, int nNouve
     picCarte->Montre(carte, nCote);
     modele->Montre(carte);
     cmdAnnuler->setEnabled(false);
-    const QLocale francais(QLocale::French);
     const GeometrieBlocs& g = carte->Geometrie();
     lblEtat->setCaption(QStringLiteral("%1 blocs de %2 octets")
-                            .arg(francais.toString(qlonglong(g.nBlocs)), francais.toString(qlonglong(g.nOctetsParBloc))));
+                            .arg(GroupeChiffres(g.nBlocs), GroupeChiffres(g.nOctetsParBloc)));
     Suit(hote.OffsetCourant().value_or(-1));
 }
 

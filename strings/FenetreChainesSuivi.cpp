@@ -3,13 +3,13 @@
 #include "document/Hote.h"
 #include "platform/Etiquette.h"
 #include "platform/LigneEtat.h"
+#include "platform/Nombres.h"
 #include "strings/BalayageChaines.h"
 #include "strings/FiltreChaines.h"
 #include "strings/ModeleChaines.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,23 +25,14 @@
 
 namespace {
 
-// French digit groups, apart by narrow no-break spaces, so that a number never breaks.
-QString Nombre(std::int64_t n)
-{
-    QString s = QLocale(QLocale::French).toString(static_cast<qlonglong>(n));
-    s.replace(QChar(0x00A0), QChar(0x202F));
-    s.replace(QChar(u' '), QChar(0x202F));
-    return s;
-}
-
 // « 1 chaîne », « 12 345 chaînes », « 3 sur 12 345 chaînes »: French takes the singular
 // below 2.
 QString TexteNombre(std::int64_t nMontrees, std::int64_t nTotal, bool bFiltre)
 {
     const QString sNom = nTotal < 2 ? QStringLiteral("chaîne") : QStringLiteral("chaînes");
     if (!bFiltre)
-        return QStringLiteral("%1 %2").arg(Nombre(nTotal), sNom);
-    return QStringLiteral("%1 sur %2 %3").arg(Nombre(nMontrees), Nombre(nTotal), sNom);
+        return QStringLiteral("%1 %2").arg(GroupeChiffres(nTotal), sNom);
+    return QStringLiteral("%1 sur %2 %3").arg(GroupeChiffres(nMontrees), GroupeChiffres(nTotal), sNom);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Etiquette.h"
 #include "platform/Grille.h"
 #include "platform/MenuGrille.h"
+#include "platform/Nombres.h"
 #include "tests/support/Edition.h"
 #include "tests/support/Fenetre.h"
 #include "tests/support/Fichiers.h"
@@ -120,7 +121,7 @@ void TestSommesFenetre::nombreEnFrancais()
 {
     QFETCH(qint64, n);
     QFETCH(QString, sAttendu);
-    QCOMPARE(NombreEnFrancais(n), sAttendu);
+    QCOMPARE(GroupeChiffres(n), sAttendu);
 }
 
 void TestSommesFenetre::ouverture_toutLeDocument()
